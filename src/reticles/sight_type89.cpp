@@ -1,0 +1,7 @@
+#include "reticles/sight_type89.h"
+
+namespace stelovir {
+
+void sight_type89(const SightState&, Surface&) {}
+
+} // namespace stelovir

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sight/control_view.h"
+#include "sight/sight_state.h"
+#include "surface/surface.h"
+
+namespace stelovir {
+
+// Projects one ground segment (metres) into the picture as the pilot sees the
+// ground at release and draws it in red. A target speed in Text7 moves the
+// figure to where a moving target must stand and marks that point with a
+// bright-green dot before the segment. Needs the solution of this redraw.
+void print_marker(const SightState& state, const ControlView& controls, Surface& bomb_sight,
+                  double x1, double y1, double x2, double y2);
+
+} // namespace stelovir
