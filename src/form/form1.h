@@ -1,13 +1,122 @@
 #pragma once
 
+#include "form/message_presenter.h"
+#include "sight/control_view.h"
+#include "sight/sight_state.h"
+#include "surface/raster_surface.h"
+
 #include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
 
 namespace stelovir {
 
-class Form1 : public QWidget {
+class BombSightView;
+class ReversedScrollBar;
+
+// The program's only window: the controls, the state record, the handlers
+// that keep texts and scroll bars in step, and the picture they redraw.
+// Every control carries its name as its objectName ("Text1", "VScroll2"...).
+class Form1 final : public QWidget {
     Q_OBJECT
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    // Messages go through present; by default a modal message box.
+    explicit Form1(MessagePresenter present = {}, QWidget* parent = nullptr);
+
+    const SightState& state() const { return state_; }
+    // The kept picture of bomb_sight: what is shown and what a save writes.
+    const QImage& picture() const { return surface_.image(); }
+    // How many full redraws have run since the window was made.
+    int redraw_count() const { return redraw_count_; }
+
+private:
+    void create_controls();
+    void create_input_frame();
+    void create_options_frame();
+    void create_sight_frame();
+    void create_sight_buttons();
+    void set_tab_order();
+    void connect_handlers();
+
+    void Form_Load();
+
+    void Text1_Change();
+    void Text2_Change();
+    void Text3_Change();
+    void VScroll1_Change();
+    void VScroll2_Change();
+    void VScroll3_Change();
+    void HScroll1_Change();
+
+    void Text4_Change();
+    void Text5_Change();
+    void Text6_Change();
+    void Text7_Change();
+    void Check1_Click();
+    void Check2_Click();
+    void Combo1_Click();
+    void Combo2_Click();
+
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command9_Click();
+
+    // Sight_draw(sight_scale) with the controls as they stand, then repaint.
+    void redraw();
+    ControlView control_view() const;
+    void show_input_error(const char* text);
+
+    MessagePresenter present_;
+    SightState state_;
+    RasterSurface surface_;
+    int redraw_count_ = 0;
+
+    BombSightView* bomb_sight = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QLineEdit* Text6 = nullptr;
+    QLineEdit* Text7 = nullptr;
+    ReversedScrollBar* VScroll1 = nullptr;
+    ReversedScrollBar* VScroll2 = nullptr;
+    ReversedScrollBar* VScroll3 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label10 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check2 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QLabel* Picture1 = nullptr;
+    QLabel* Picture2 = nullptr;
+    QLabel* Picture3 = nullptr;
+    QLabel* Picture4 = nullptr;
+    QLabel* Picture5 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QPushButton* Command8 = nullptr;
+    QPushButton* Command9 = nullptr;
 };
 
 } // namespace stelovir

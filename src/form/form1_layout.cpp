@@ -1,0 +1,197 @@
+// Creation and placement of the window's controls, positions in twips.
+#include "form/bomb_sight_view.h"
+#include "form/form1.h"
+#include "form/reversed_scroll_bar.h"
+#include "form/twips.h"
+#include "form/wrapping_check_box.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace stelovir {
+
+namespace {
+
+template <typename Widget> Widget* placed(Widget* widget, const char* name, const QRect& rect) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(rect);
+    return widget;
+}
+
+QLabel* make_label(QWidget* parent, const char* name, const QString& caption, const QRect& rect,
+                   bool centred = false) {
+    auto* label = placed(new QLabel(caption, parent), name, rect);
+    label->setAlignment(centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLineEdit* make_text_box(QWidget* parent, const char* name, const QString& text, const QRect& rect,
+                         bool centred = true) {
+    auto* box = placed(new QLineEdit(text, parent), name, rect);
+    if (centred)
+        box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+
+QGroupBox* make_frame(QWidget* parent, const char* name, const QString& caption,
+                      const QRect& rect) {
+    return placed(new QGroupBox(caption, parent), name, rect);
+}
+
+QComboBox* make_combo(QWidget* parent, const char* name, const QStringList& items,
+                      const QRect& rect) {
+    auto* combo = placed(new QComboBox(parent), name, rect);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->addItems(items);
+    combo->setCurrentIndex(0);
+    return combo;
+}
+
+QLabel* make_picture(QWidget* parent, const char* name, const char* image, const QRect& rect) {
+    auto* picture = placed(new QLabel(parent), name, rect);
+    picture->setPixmap(QPixmap(QString::fromLatin1(image)));
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setFocusPolicy(Qt::TabFocus);
+    return picture;
+}
+
+QPushButton* make_picture_button(QWidget* parent, const char* name, const char* image,
+                                 const QString& tooltip, const QRect& rect, int glyph_px) {
+    auto* button = placed(new QPushButton(parent), name, rect);
+    button->setIcon(QIcon(QString::fromLatin1(image)));
+    button->setIconSize(QSize(glyph_px, glyph_px));
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    return button;
+}
+
+QFont sign_font() {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    font.setPointSize(12);
+    return font;
+}
+
+} // namespace
+
+void Form1::create_controls() {
+    Frame2 = make_frame(this, "Frame2", "Графическое определение выноса прицела",
+                        twips_rect(120, 120, 5295, 5295));
+    bomb_sight = placed(new BombSightView(surface_.image(), this), "bomb_sight",
+                        twips_rect(240, 360, 4995, 4860));
+    create_sight_buttons();
+
+    make_label(this, "Label7", "Масштаб прицела", twips_rect(240, 5640, 1575, 255));
+    HScroll1 =
+        placed(new QScrollBar(Qt::Horizontal, this), "HScroll1", twips_rect(1800, 5640, 2775, 255));
+    HScroll1->setRange(1, 40);
+    HScroll1->setSingleStep(1);
+    HScroll1->setPageStep(1);
+    HScroll1->setTracking(false);
+    HScroll1->setValue(10);
+    Label8 = make_label(this, "Label8", "Label8", twips_rect(4680, 5640, 375, 375), true);
+    make_label(this, "Label9", "%", twips_rect(5040, 5640, 255, 255));
+
+    Picture5 =
+        make_picture(this, "Picture5", ":/images/banner.png", twips_rect(5520, 232, 4845, 960));
+    Picture5->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Picture5->setLineWidth(1);
+
+    create_sight_frame();
+    Command2 =
+        placed(new QPushButton("Выход", this), "Command2", twips_rect(9000, 1417, 1215, 375));
+    Command3 =
+        placed(new QPushButton("О программе", this), "Command3", twips_rect(9000, 1920, 1215, 375));
+    create_input_frame();
+    create_options_frame();
+}
+
+void Form1::create_sight_buttons() {
+    Command5 = make_picture_button(bomb_sight, "Command5", ":/images/arrow_up.png", "Вверх",
+                                   twips_rect(360, 3840, 300, 300), 15);
+    Command7 = make_picture_button(bomb_sight, "Command7", ":/images/arrow_left.png", "Влево",
+                                   twips_rect(0, 4200, 300, 300), 15);
+    Command9 = make_picture_button(bomb_sight, "Command9", ":/images/centre.png", "По центру",
+                                   twips_rect(360, 4200, 300, 300), 15);
+    Command6 = make_picture_button(bomb_sight, "Command6", ":/images/arrow_right.png", "Вправо",
+                                   twips_rect(720, 4200, 300, 300), 15);
+    Command8 = make_picture_button(bomb_sight, "Command8", ":/images/arrow_down.png", "Вниз",
+                                   twips_rect(360, 4560, 300, 300), 15);
+    Command4 = make_picture_button(bomb_sight, "Command4", ":/images/camera.png",
+                                   "Сохранить картинку", twips_rect(4440, 4320, 533, 533), 32);
+}
+
+void Form1::create_sight_frame() {
+    Frame4 = make_frame(this, "Frame4", "Тип прицела", twips_rect(5520, 1200, 3375, 1215));
+    Combo1 = make_combo(Frame4, "Combo1", {"Revi", "MK3", "MK8", "Тип 89"},
+                        twips_rect(240, 480, 1575, 315));
+    // Stacked with the first in front, as the window opens.
+    Picture4 = make_picture(Frame4, "Picture4", ":/images/sight_type89.png",
+                            twips_rect(1920, 160, 1335, 975));
+    Picture3 = make_picture(Frame4, "Picture3", ":/images/sight_mk8.png",
+                            twips_rect(1920, 180, 1095, 975));
+    Picture2 = make_picture(Frame4, "Picture2", ":/images/sight_mk3.png",
+                            twips_rect(1920, 180, 1335, 975));
+    Picture1 = make_picture(Frame4, "Picture1", ":/images/sight_revi.png",
+                            twips_rect(1920, 160, 1305, 900));
+}
+
+void Form1::create_input_frame() {
+    Frame1 = make_frame(this, "Frame1", "Исходные данные", twips_rect(5520, 2520, 4815, 1695));
+    make_label(Frame1, "Label1", "Высота сброса, м", twips_rect(240, 300, 2415, 375));
+    make_label(Frame1, "Label2", "Угол пикирования, град", twips_rect(225, 750, 2415, 375));
+    make_label(Frame1, "Label3", "Скорость самолета, км/ч", twips_rect(240, 1200, 2895, 345));
+    VScroll1 = placed(new ReversedScrollBar(1, 3000, 3000, Frame1), "VScroll1",
+                      twips_rect(3240, 240, 255, 360));
+    VScroll2 = placed(new ReversedScrollBar(1, 90, 90, Frame1), "VScroll2",
+                      twips_rect(3240, 720, 255, 360));
+    VScroll3 = placed(new ReversedScrollBar(1, 800, 140, Frame1), "VScroll3",
+                      twips_rect(3240, 1200, 255, 360));
+    const QFont signs = sign_font();
+    make_label(Frame1, "Label4", "-/+", twips_rect(3480, 240, 495, 375), true)->setFont(signs);
+    make_label(Frame1, "Label5", "+/-", twips_rect(3480, 720, 495, 375), true)->setFont(signs);
+    make_label(Frame1, "Label6", "+/-", twips_rect(3480, 1200, 495, 375), true)->setFont(signs);
+
+    // The value and error boxes belong to the window and lie over the frame.
+    Text1 = make_text_box(this, "Text1", "Text1", twips_rect(8160, 2760, 567, 340));
+    Text2 = make_text_box(this, "Text2", "Text2", twips_rect(8160, 3240, 567, 340));
+    Text3 = make_text_box(this, "Text3", "Text3", twips_rect(8160, 3720, 567, 340));
+    Text4 = make_text_box(this, "Text4", "Text4", twips_rect(9480, 2760, 567, 340));
+    Text5 = make_text_box(this, "Text5", "Text5", twips_rect(9480, 3240, 567, 340));
+    Text6 = make_text_box(this, "Text6", "Text6", twips_rect(9480, 3720, 567, 340));
+}
+
+void Form1::create_options_frame() {
+    Frame3 =
+        make_frame(this, "Frame3", "Дополнительные настройки", twips_rect(5520, 4320, 4815, 1695));
+    Check1 = placed(
+        new WrappingCheckBox("Учитывать погрешность при определении параметров бомбометания", this),
+        "Check1", twips_rect(5640, 4560, 4575, 375));
+    Check2 = placed(new QCheckBox("Показать  маркер цели", Frame3), "Check2",
+                    twips_rect(120, 720, 2175, 375));
+    Combo2 = make_combo(Frame3, "Combo2", {"Круг", "Танк Т-34", "Авианосец Акаги"},
+                        twips_rect(2640, 720, 1935, 315));
+    Label10 =
+        make_label(Frame3, "Label10", "Скорость цели, км/ч", twips_rect(390, 1270, 2175, 255));
+    Text7 = make_text_box(Frame3, "Text7", "0", twips_rect(2640, 1200, 615, 350), false);
+}
+
+void Form1::set_tab_order() {
+    const QList<QWidget*> order = {bomb_sight, Text1,    Text2,    Text3,    Text4,    Text5,
+                                   Text6,      Check1,   HScroll1, Command2, Check2,   Command3,
+                                   Command4,   VScroll1, VScroll2, VScroll3, Command5, Command6,
+                                   Command7,   Command8, Command9, Combo1,   Picture2, Picture1,
+                                   Combo2,     Picture3, Picture4, Text7,    Picture5};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+} // namespace stelovir

@@ -1,0 +1,115 @@
+// The input errors, the target speed, the two check boxes and the two lists.
+#include "form/form1.h"
+
+#include "sight/constants.h"
+#include "sight/sight_err.h"
+#include "surface/number_text.h"
+
+#include "form/bomb_sight_view.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace stelovir {
+
+namespace {
+double number_in(const QLineEdit* box) {
+    return read_number(box->text().toStdString());
+}
+} // namespace
+
+void Form1::Text4_Change() {
+    state_.err_height = number_in(Text4);
+    if (state_.err_height >= 0 && state_.err_height < 101) {
+        redraw();
+    } else {
+        show_input_error("Диапазон значений от 0 до 100");
+        Text4->setText("0");
+    }
+}
+
+void Form1::Text5_Change() {
+    state_.err_angle = number_in(Text5) * single_pi / 180;
+    if (state_.err_angle >= 0 && state_.err_angle < 11 * single_pi / 180) {
+        redraw();
+    } else {
+        show_input_error("Диапазон значений от 0 до 10");
+        Text5->setText("0");
+    }
+}
+
+void Form1::Text6_Change() {
+    // Stored in single precision and tested after rounding; a number too large
+    // for it becomes an infinity and is rejected.
+    state_.err_speed = static_cast<float>(number_in(Text6));
+    if (state_.err_speed >= 0 && state_.err_speed < 101) {
+        redraw();
+    } else {
+        show_input_error("Диапазон значений от 0 до 100");
+        Text6->setText("0");
+    }
+}
+
+void Form1::Text7_Change() {
+    redraw();
+}
+
+void Form1::Check1_Click() {
+    const bool ticked = Check1->isChecked();
+    Text4->setEnabled(ticked);
+    Text5->setEnabled(ticked);
+    Text6->setEnabled(ticked);
+    if (ticked) {
+        // The band goes over the picture already shown, without a redraw.
+        sight_err(state_, surface_, state_.err_height, state_.err_angle, state_.err_speed);
+        bomb_sight->update();
+    } else {
+        redraw();
+    }
+}
+
+void Form1::Check2_Click() {
+    if (Check2->isChecked()) {
+        Combo2->setEnabled(true);
+        Label10->setEnabled(true);
+        Text7->setEnabled(true);
+        if (Combo2->currentText() == "Круг") {
+            Label10->setEnabled(false);
+            Text7->setEnabled(false);
+        }
+    } else {
+        Combo2->setEnabled(false);
+        Label10->setEnabled(false);
+        Text7->setEnabled(false);
+    }
+    redraw();
+}
+
+void Form1::Combo2_Click() {
+    const bool moving_target = Combo2->currentText() != "Круг";
+    Label10->setEnabled(moving_target);
+    Text7->setEnabled(moving_target);
+    redraw();
+}
+
+void Form1::Combo1_Click() {
+    const QString name = Combo1->currentText();
+    // Each name is tested on its own, so a name that matches none changes nothing.
+    const auto show_only = [this](const QLabel* shown) {
+        for (QLabel* picture : {Picture1, Picture2, Picture3, Picture4})
+            picture->setVisible(picture == shown);
+    };
+    if (name == "Revi")
+        show_only(Picture1);
+    if (name == "MK3")
+        show_only(Picture2);
+    if (name == "MK8")
+        show_only(Picture3);
+    if (name == "Тип 89")
+        show_only(Picture4);
+    redraw();
+}
+
+} // namespace stelovir

@@ -1,0 +1,305 @@
+// The window at start-up and the three main inputs and the scale, driven
+// through their controls.
+#include "form/reversed_scroll_bar.h"
+#include "form_fixture.h"
+#include "sight/constants.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollBar>
+
+#include <cmath>
+
+using namespace stelovir;
+using stelovir::testing::FormFixture;
+
+namespace {
+constexpr double degrees = single_pi / 180;
+const QString input_error = QStringLiteral("Ошибка ввода данных");
+
+int bar(const FormFixture& f, const char* name) {
+    return f.control<ReversedScrollBar>(name)->scrollValue();
+}
+} // namespace
+
+class FormInputsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startup_controls();
+    void startup_state();
+    void startup_focus_and_tab_order();
+    void upper_arrow_cascade();
+    void lowering_the_height_below_100();
+    void rejections_data();
+    void rejections();
+    void scrolling_the_speed_out_of_range_data();
+    void scrolling_the_speed_out_of_range();
+    void typing_is_validated_per_keystroke();
+    void pasting_a_whole_value();
+    void typed_fraction_on_the_same_bar_value_is_stored_not_drawn();
+    void pasted_fractions_data();
+    void pasted_fractions();
+    void scale_label_data();
+    void scale_label();
+    void dragging_changes_once_on_release();
+};
+
+void FormInputsTest::startup_controls() {
+    FormFixture f;
+    QCOMPARE(f.text("Text1"), QString("400"));
+    QCOMPARE(f.text("Text2"), QString("60"));
+    QCOMPARE(f.text("Text3"), QString("440"));
+    for (const char* name : {"Text4", "Text5", "Text6", "Text7"}) {
+        QCOMPARE(f.text(name), QString("0"));
+        QVERIFY(!f.box(name)->isEnabled());
+    }
+    QVERIFY(!f.control("Label10")->isEnabled());
+    QVERIFY(!f.control("Combo2")->isEnabled());
+    QCOMPARE(f.control<QLabel>("Label8")->text(), QString("100"));
+    QCOMPARE(f.control<QComboBox>("Combo1")->currentText(), QString("Revi"));
+    QCOMPARE(f.control<QComboBox>("Combo2")->currentText(), QString("Круг"));
+    QCOMPARE(bar(f, "VScroll1"), 400);
+    QCOMPARE(bar(f, "VScroll2"), 60);
+    QCOMPARE(bar(f, "VScroll3"), 440);
+    QCOMPARE(f.control<QScrollBar>("HScroll1")->value(), 20);
+    QCOMPARE(f.form->windowTitle(), QString("Стеловир"));
+    QVERIFY(f.messages.empty());
+}
+
+void FormInputsTest::startup_state() {
+    FormFixture f;
+    const SightState& s = f.state();
+    QCOMPARE(s.center_x, 44);
+    QCOMPARE(s.center_y, 43);
+    QCOMPARE(s.sight_scale, 20.0);
+    QCOMPARE(s.deg_to_rad, static_cast<float>(single_pi / 180));
+    QCOMPARE(s.drop_height, 400.0);
+    QCOMPARE(s.dive_angle, 60 * single_pi / 180);
+    QCOMPARE(s.plane_speed, 440.0);
+    QCOMPARE(s.err_height, 0.0);
+    QCOMPARE(s.revi_unit, 20.0 / 3);
+    // Steps 2, 3, 4, the three error boxes and the scale each drew once; the
+    // last step changes no scroll bar and draws nothing.
+    QCOMPARE(f.form->redraw_count(), 7);
+}
+
+void FormInputsTest::startup_focus_and_tab_order() {
+    FormFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QCOMPARE(QApplication::focusWidget(), f.control("bomb_sight"));
+    for (const char* name : {"Text1", "Text2", "Text3"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.control(name));
+    }
+}
+
+void FormInputsTest::upper_arrow_cascade() {
+    FormFixture f;
+    const int before = f.form->redraw_count();
+    f.arrow("VScroll2", true);
+    QCOMPARE(bar(f, "VScroll2"), 61);
+    QCOMPARE(f.text("Text2"), QString("61"));
+    QCOMPARE(f.state().dive_angle, 61 * single_pi / 180);
+    QCOMPARE(f.form->redraw_count(), before + 1);
+    QVERIFY(f.messages.empty());
+}
+
+void FormInputsTest::lowering_the_height_below_100() {
+    FormFixture f;
+    f.paste("Text1", "100");
+    QCOMPARE(bar(f, "VScroll1"), 100);
+    f.arrow("VScroll1", false);
+    QCOMPARE(f.messages.size(), std::size_t{1});
+    QCOMPARE(f.messages[0].text, QString("Диапазон значений от 100 до 3000"));
+    QCOMPARE(f.messages[0].title, input_error);
+    QCOMPARE(f.messages[0].icon, MessageIcon::Error);
+    QCOMPARE(bar(f, "VScroll1"), 400);
+    QCOMPARE(f.text("Text1"), QString("400"));
+    QCOMPARE(f.state().drop_height, 400.0);
+}
+
+void FormInputsTest::rejections_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("put_back");
+    const QString height = "Диапазон значений от 100 до 3000";
+    const QString angle = "Диапазон значений от 1 до 90";
+    const QString speed = "Диапазон значений от 100 до 700";
+    QTest::newRow("height emptied") << "Text1"
+                                    << "" << height << "400";
+    QTest::newRow("height 99") << "Text1"
+                               << "99" << height << "400";
+    QTest::newRow("height 3001") << "Text1"
+                                 << "3001" << height << "400";
+    QTest::newRow("height letters") << "Text1"
+                                    << "abc" << height << "400";
+    QTest::newRow("height overflow") << "Text1"
+                                     << "1e309" << height << "400";
+    QTest::newRow("angle 91") << "Text2"
+                              << "91" << angle << "60";
+    QTest::newRow("angle 0") << "Text2"
+                             << "0" << angle << "60";
+    QTest::newRow("angle negative") << "Text2"
+                                    << "-5" << angle << "60";
+    QTest::newRow("speed 99") << "Text3"
+                              << "99" << speed << "440";
+    QTest::newRow("speed 701") << "Text3"
+                               << "701" << speed << "440";
+}
+
+void FormInputsTest::rejections() {
+    QFETCH(QString, box);
+    QFETCH(QString, value);
+    FormFixture f;
+    f.paste("Text2", "30"); // so that a put-back angle moves the bar and redraws
+    f.paste(qPrintable(box), value);
+    QCOMPARE(f.messages.size(), std::size_t{1});
+    QTEST(f.messages[0].text, "message");
+    QCOMPARE(f.messages[0].title, input_error);
+    QCOMPARE(f.messages[0].icon, MessageIcon::Error);
+    QTEST(f.text(qPrintable(box)), "put_back");
+    const SightState& s = f.state();
+    QCOMPARE(s.drop_height, box == "Text1" ? 400.0 : 400.0);
+    QCOMPARE(s.dive_angle, (box == "Text2" ? 60 : 30) * single_pi / 180);
+    QCOMPARE(s.plane_speed, 440.0);
+    QCOMPARE(bar(f, "VScroll2"), box == "Text2" ? 60 : 30);
+}
+
+void FormInputsTest::scrolling_the_speed_out_of_range_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("raise");
+    QTest::newRow("above 700") << "700" << true;
+    QTest::newRow("below 100") << "100" << false;
+}
+
+void FormInputsTest::scrolling_the_speed_out_of_range() {
+    QFETCH(QString, start);
+    QFETCH(bool, raise);
+    FormFixture f;
+    f.paste("Text3", start);
+    f.arrow("VScroll3", raise);
+    QCOMPARE(f.messages.size(), std::size_t{1});
+    QCOMPARE(f.messages[0].text, QString("Диапазон значений от 100 до 700"));
+    QCOMPARE(f.text("Text3"), QString("440"));
+    QCOMPARE(bar(f, "VScroll3"), 440);
+    QCOMPARE(f.state().plane_speed, 440.0);
+}
+
+void FormInputsTest::typing_is_validated_per_keystroke() {
+    FormFixture f;
+    // "400" plus a key reads 4005: rejected at once, "400" put back.
+    f.type("Text1", "5");
+    QCOMPARE(f.messages.size(), std::size_t{1});
+    QCOMPARE(f.text("Text1"), QString("400"));
+    // Deleting the last digit of "60" leaves 6, a valid angle.
+    f.backspace("Text2");
+    QCOMPARE(bar(f, "VScroll2"), 6);
+    f.type("Text2", "5");
+    QCOMPARE(bar(f, "VScroll2"), 65);
+    QCOMPARE(f.state().dive_angle, 65 * single_pi / 180);
+    QCOMPARE(f.messages.size(), std::size_t{1});
+}
+
+void FormInputsTest::pasting_a_whole_value() {
+    FormFixture f;
+    const int before = f.form->redraw_count();
+    f.paste("Text1", "1500");
+    QVERIFY(f.messages.empty());
+    QCOMPARE(bar(f, "VScroll1"), 1500);
+    QCOMPARE(f.state().drop_height, 1500.0);
+    QCOMPARE(f.form->redraw_count(), before + 1);
+}
+
+void FormInputsTest::typed_fraction_on_the_same_bar_value_is_stored_not_drawn() {
+    FormFixture f;
+    f.type_over("Text2", "60.");
+    const int before = f.form->redraw_count();
+    f.type("Text2", "4");
+    QCOMPARE(f.text("Text2"), QString("60.4"));
+    QCOMPARE(bar(f, "VScroll2"), 60);
+    QCOMPARE(f.state().dive_angle, 60.4 * single_pi / 180);
+    QCOMPARE(f.form->redraw_count(), before);
+}
+
+void FormInputsTest::pasted_fractions_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("bar_value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("44.5 to even") << "Text2"
+                                  << "44.5" << 44 << "44";
+    QTest::newRow("decimal comma") << "Text2"
+                                   << "12,5" << 12 << "12";
+    QTest::newRow("90.4") << "Text2"
+                          << "90.4" << 90 << "90";
+    QTest::newRow("height fraction") << "Text1"
+                                     << "1234.6" << 1235 << "1235";
+    QTest::newRow("speed fraction") << "Text3"
+                                    << "250.5" << 250 << "250";
+    // Accepted values whose nearest integer lies past the bar's end take the end.
+    QTest::newRow("height 3000.7") << "Text1"
+                                   << "3000.7" << 3000 << "3000";
+    QTest::newRow("angle 0.3") << "Text2"
+                               << "0.3" << 1 << "1";
+    QTest::newRow("angle 90.6") << "Text2"
+                                << "90.6" << 90 << "90";
+}
+
+void FormInputsTest::pasted_fractions() {
+    QFETCH(QString, box);
+    QFETCH(QString, value);
+    QFETCH(int, bar_value);
+    FormFixture f;
+    f.paste(qPrintable(box), value);
+    QVERIFY(f.messages.empty());
+    const char* bar_name = box == "Text1" ? "VScroll1" : box == "Text2" ? "VScroll2" : "VScroll3";
+    QCOMPARE(bar(f, bar_name), bar_value);
+    QTEST(f.text(qPrintable(box)), "text");
+    const SightState& s = f.state();
+    if (box == "Text1")
+        QCOMPARE(s.drop_height, double(bar_value));
+    if (box == "Text2")
+        QCOMPARE(s.dive_angle, bar_value * single_pi / 180);
+    if (box == "Text3")
+        QCOMPARE(s.plane_speed, double(bar_value));
+}
+
+void FormInputsTest::scale_label_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("1") << 1 << "5";
+    QTest::newRow("7") << 7 << "35";
+    QTest::newRow("40") << 40 << "200";
+}
+
+void FormInputsTest::scale_label() {
+    QFETCH(int, scale);
+    FormFixture f;
+    f.control<QScrollBar>("HScroll1")->setValue(scale);
+    QTEST(f.control<QLabel>("Label8")->text(), "label");
+    QCOMPARE(f.state().sight_scale, double(scale));
+    QCOMPARE(f.state().revi_unit, scale / 3.0);
+}
+
+void FormInputsTest::dragging_changes_once_on_release() {
+    FormFixture f;
+    auto* bar1 = f.control<ReversedScrollBar>("VScroll1");
+    const int before = f.form->redraw_count();
+    bar1->setSliderDown(true);
+    // The thumb runs top to bottom, through heights below 100, and back to 151.
+    for (int height = 2900; height >= 50; height -= 50)
+        bar1->setSliderPosition(3001 - height);
+    bar1->setSliderPosition(3001 - 151);
+    QVERIFY(f.messages.empty());
+    QCOMPARE(f.form->redraw_count(), before);
+    bar1->setSliderDown(false);
+    QVERIFY(f.messages.empty());
+    QCOMPARE(bar1->scrollValue(), 151);
+    QCOMPARE(f.text("Text1"), QString("151"));
+    QCOMPARE(f.form->redraw_count(), before + 1);
+}
+
+QTEST_MAIN(FormInputsTest)
+#include "test_form_inputs.moc"
