@@ -1,7 +1,13 @@
 #include "targets/trg_t34.h"
 
+#include "targets/print_marker.h"
+#include "targets/t34_outline.h"
+
 namespace stelovir {
 
-void trg_t34(const SightState&, const ControlView&, Surface&) {}
+void trg_t34(const SightState& state, const ControlView& controls, Surface& bomb_sight) {
+    for (const OutlineSegment& s : t34_outline)
+        print_marker(state, controls, bomb_sight, s.x1, s.y1, s.x2, s.y2);
+}
 
 } // namespace stelovir
