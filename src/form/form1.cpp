@@ -115,7 +115,7 @@ ControlView Form1::control_view() const {
 
 void Form1::redraw() {
     ++redraw_count_;
-    Sight_draw(state_, control_view(), surface_, state_.sight_scale);
+    Sight_draw(state_, control_view(), drawing_, state_.sight_scale);
     bomb_sight->update();
 }
 

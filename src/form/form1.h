@@ -4,6 +4,7 @@
 #include "sight/control_view.h"
 #include "sight/sight_state.h"
 #include "surface/raster_surface.h"
+#include "surface/surface_fanout.h"
 
 #include <QWidget>
 
@@ -34,6 +35,10 @@ public:
     const QImage& picture() const { return surface_.image(); }
     // How many full redraws have run since the window was made.
     int redraw_count() const { return redraw_count_; }
+    // Lets watcher see every drawing call from now on, until removed; the
+    // watcher must outlive the window or be removed first.
+    void watch_drawing(Surface& watcher) { drawing_.add(watcher); }
+    void stop_watching_drawing(const Surface& watcher) { drawing_.remove(watcher); }
 
 private:
     void create_controls();
@@ -80,6 +85,7 @@ private:
     MessagePresenter present_;
     SightState state_;
     RasterSurface surface_;
+    SurfaceFanout drawing_{surface_}; // where every redraw draws
     int redraw_count_ = 0;
 
     BombSightView* bomb_sight = nullptr;

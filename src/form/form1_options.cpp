@@ -63,7 +63,7 @@ void Form1::Check1_Click() {
     Text6->setEnabled(ticked);
     if (ticked) {
         // The band goes over the picture already shown, without a redraw.
-        sight_err(state_, surface_, state_.err_height, state_.err_angle, state_.err_speed);
+        sight_err(state_, drawing_, state_.err_height, state_.err_angle, state_.err_speed);
         bomb_sight->update();
     } else {
         redraw();

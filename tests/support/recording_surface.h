@@ -9,14 +9,25 @@ namespace stelovir::testing {
 
 // One call made on a RecordingSurface.
 struct SurfaceCall {
-    enum class Op { Cls, Line, Circle, Arc, Ellipse, FillStyle, FillColor, CurrentX, CurrentY, Print };
+    enum class Op {
+        Cls,
+        Line,
+        Circle,
+        Arc,
+        Ellipse,
+        FillStyle,
+        FillColor,
+        CurrentX,
+        CurrentY,
+        Print
+    };
 
-    Op op;
-    std::vector<float> args; // coordinates, radius, angles, aspect, as handed over
-    bool coloured = false;   // Line with an explicit colour
-    Colour colour = 0;       // the Line's colour, or the FillColor set
-    int style = 0;           // the FillStyle set
-    std::string text;        // what Print wrote
+    Op op = Op::Cls;
+    std::vector<float> args{}; // coordinates, radius, angles, aspect, as handed over
+    bool coloured = false;     // Line with an explicit colour
+    Colour colour = 0;         // the Line's colour, or the FillColor set
+    int style = 0;             // the FillStyle set
+    std::string text{};        // what Print wrote
     // The fill state in force when a Circle or Ellipse was drawn.
     int fill_style_at_draw = 0;
     Colour fill_color_at_draw = 0;
