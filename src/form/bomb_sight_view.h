@@ -1,23 +1,41 @@
 #pragma once
 
+#include "surface/display_list.h"
+#include "surface/raster_surface.h"
+
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 namespace stelovir {
 
-// The widget that shows the kept sight picture. The picture is drawn into the
-// image elsewhere; this widget only paints it. The picture buttons are its
-// children and lie above the picture.
+// The widget that shows the sight picture. On an ordinary screen it paints
+// the kept picture; on a high-density screen it draws the same calls again at
+// the screen's own pixels, so lines stay one device pixel thin. The picture
+// buttons are its children and lie above the picture.
 class BombSightView final : public QWidget {
     Q_OBJECT
 public:
-    BombSightView(const QImage& picture, QWidget* parent);
+    BombSightView(const QImage& kept, const DisplayList& drawing, QWidget* parent);
+
+    // The picture as painted at the given device pixel ratio.
+    const QImage& picture_at(qreal ratio);
+    // What the tooltip shows, asked for only when it is about to show.
+    void set_tooltip_text(std::function<QString()> text) { tooltip_text_ = std::move(text); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
-    const QImage& picture_;
+    const QImage& kept_;
+    const DisplayList& drawing_;
+    std::unique_ptr<RasterSurface> device_;
+    qreal device_ratio_ = 1;
+    std::uint64_t device_generation_ = 0;
+    std::function<QString()> tooltip_text_;
 };
 
 } // namespace stelovir

@@ -2,6 +2,7 @@
 
 #include "form/bomb_sight_view.h"
 #include "form/reversed_scroll_bar.h"
+#include "form/solution_summary.h"
 #include "form/twips.h"
 #include "sight/constants.h"
 #include "sight/sight_draw.h"
@@ -41,11 +42,14 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
     face.setColor(QPalette::Button, face_colour);
     setPalette(face);
 
+    drawing_.add(display_list_);
     create_controls();
     for (QScrollBar* bar : {static_cast<QScrollBar*>(VScroll1), static_cast<QScrollBar*>(VScroll2),
                             static_cast<QScrollBar*>(VScroll3), HScroll1})
         bar->setFocusPolicy(Qt::StrongFocus);
     set_tab_order();
+    bomb_sight->setAccessibleName(QStringLiteral("Картина прицела"));
+    bomb_sight->set_tooltip_text([this] { return solution_text(); });
     connect_handlers();
 
     resize(twips_to_px(10455), twips_to_px(6150));
@@ -113,8 +117,13 @@ ControlView Form1::control_view() const {
                        Check1->isChecked(),         Check2->isChecked()};
 }
 
+QString Form1::solution_text() const {
+    return solution_summary(drawn_);
+}
+
 void Form1::redraw() {
     ++redraw_count_;
+    drawn_ = state_;
     Sight_draw(state_, control_view(), drawing_, state_.sight_scale);
     bomb_sight->update();
 }

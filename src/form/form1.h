@@ -3,6 +3,7 @@
 #include "form/message_presenter.h"
 #include "sight/control_view.h"
 #include "sight/sight_state.h"
+#include "surface/display_list.h"
 #include "surface/raster_surface.h"
 #include "surface/surface_fanout.h"
 
@@ -35,6 +36,8 @@ public:
     const QImage& picture() const { return surface_.image(); }
     // How many full redraws have run since the window was made.
     int redraw_count() const { return redraw_count_; }
+    // The solution of the picture shown, as the picture's tooltip tells it.
+    QString solution_text() const;
     // Lets watcher see every drawing call from now on, until removed; the
     // watcher must outlive the window or be removed first.
     void watch_drawing(Surface& watcher) { drawing_.add(watcher); }
@@ -85,8 +88,10 @@ private:
     MessagePresenter present_;
     SightState state_;
     RasterSurface surface_;
+    DisplayList display_list_;        // the same calls, for drawing at other resolutions
     SurfaceFanout drawing_{surface_}; // where every redraw draws
     int redraw_count_ = 0;
+    SightState drawn_; // the inputs of the last full redraw
 
     BombSightView* bomb_sight = nullptr;
     QLineEdit* Text1 = nullptr;

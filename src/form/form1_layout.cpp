@@ -85,7 +85,7 @@ QFont sign_font() {
 void Form1::create_controls() {
     Frame2 = make_frame(this, "Frame2", "Графическое определение выноса прицела",
                         twips_rect(120, 120, 5295, 5295));
-    bomb_sight = placed(new BombSightView(surface_.image(), this), "bomb_sight",
+    bomb_sight = placed(new BombSightView(surface_.image(), display_list_, this), "bomb_sight",
                         twips_rect(240, 360, 4995, 4860));
     create_sight_buttons();
 

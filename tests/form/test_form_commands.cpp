@@ -14,7 +14,8 @@ namespace {
 // Runs each test in a fresh current directory, where the picture is saved.
 class InTemporaryDirectory {
 public:
-    InTemporaryDirectory() : previous_(QDir::currentPath()) {
+    InTemporaryDirectory()
+        : previous_(QDir::currentPath()) {
         QVERIFY(dir_.isValid());
         QDir::setCurrent(dir_.path());
     }
@@ -26,7 +27,9 @@ private:
     QString previous_;
 };
 
-QImage as_rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+QImage as_rgb32(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 } // namespace
 
