@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds and runs: bash dev.sh run|test
+# Sets up a Debian 12 machine, builds and runs: bash dev.sh run|test|bench
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -34,8 +34,12 @@ test)
     build
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
     ;;
+bench)
+    build
+    "$build_dir/bench/stelovir_bench" "${@:2}"
+    ;;
 *)
-    echo "usage: bash dev.sh run|test" >&2
+    echo "usage: bash dev.sh run|test|bench" >&2
     exit 2
     ;;
 esac

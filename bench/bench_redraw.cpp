@@ -1,0 +1,272 @@
+// The cost of every drawing routine, of whole redraws and of one input step
+// through the window, against the least a redraw must do: clearing the
+// picture. Prints the ratios the program is held to after the table.
+#include "form/form1.h"
+#include "painter_surface.h"
+#include "reticles/sight_mk3.h"
+#include "reticles/sight_mk8.h"
+#include "reticles/sight_revi.h"
+#include "reticles/sight_type89.h"
+#include "sight/constants.h"
+#include "sight/sight_calc.h"
+#include "sight/sight_draw.h"
+#include "sight/sight_err.h"
+#include "surface/raster_surface.h"
+#include "targets/trg_avianosec_akagi.h"
+#include "targets/trg_circle.h"
+#include "targets/trg_t34.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+using namespace stelovir;
+
+namespace {
+
+constexpr double degrees = single_pi / 180;
+
+SightState startup_state() {
+    SightState s;
+    s.center_x = 44;
+    s.center_y = 43;
+    s.sight_scale = 20;
+    s.deg_to_rad = static_cast<float>(single_pi / 180);
+    s.drop_height = 400;
+    s.dive_angle = 60 * degrees;
+    s.plane_speed = 440;
+    return s;
+}
+
+ControlView startup_controls() {
+    ControlView c;
+    c.Text1 = "400";
+    c.Text2 = "60";
+    c.Text3 = "440";
+    c.Text7 = "0";
+    c.Combo1 = "Revi";
+    c.Combo2 = "Круг";
+    return c;
+}
+
+// MK3, the carrier at 36 km/h, the band for 50 m, 5 degrees and 50 km/h, scale 40.
+SightState heaviest_state() {
+    SightState s = startup_state();
+    s.sight_scale = 40;
+    s.err_height = 50;
+    s.err_angle = 5 * degrees;
+    s.err_speed = 50;
+    return s;
+}
+
+ControlView heaviest_controls() {
+    ControlView c = startup_controls();
+    c.Text7 = "36";
+    c.Combo1 = "MK3";
+    c.Combo2 = "Авианосец Акаги";
+    c.Check1 = true;
+    c.Check2 = true;
+    return c;
+}
+
+void BM_Cls(benchmark::State& st) {
+    RasterSurface surface;
+    for (auto _ : st) {
+        surface.Cls();
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_Sight_calc(benchmark::State& st) {
+    SightState s = startup_state();
+    for (auto _ : st) {
+        Sight_calc(s, s.drop_height, s.dive_angle, s.plane_speed);
+        benchmark::DoNotOptimize(s.sight_offset);
+    }
+}
+
+template <typename Draw> void run_on_raster(benchmark::State& st, Draw draw) {
+    RasterSurface surface;
+    for (auto _ : st) {
+        draw(surface);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_reticle(benchmark::State& st, const char* name) {
+    SightState s = startup_state();
+    run_on_raster(st, [&](Surface& surface) {
+        const std::string reticle = name;
+        if (reticle == "Revi")
+            Sight_revi(s, surface);
+        if (reticle == "MK3")
+            sight_mk3(s, surface);
+        if (reticle == "MK8")
+            sight_mk8(s, surface);
+        if (reticle == "Тип 89")
+            sight_type89(s, surface);
+    });
+}
+
+void BM_target(benchmark::State& st, const char* name, const char* speed) {
+    SightState s = startup_state();
+    Sight_calc(s, s.drop_height, s.dive_angle, s.plane_speed);
+    ControlView c = startup_controls();
+    c.Text7 = speed;
+    run_on_raster(st, [&](Surface& surface) {
+        const std::string target = name;
+        if (target == "Круг")
+            trg_circle(s, surface);
+        if (target == "Танк Т-34")
+            trg_t34(s, c, surface);
+        if (target == "Авианосец Акаги")
+            trg_avianosec_AKAGI(s, c, surface);
+    });
+}
+
+void BM_error_band(benchmark::State& st) {
+    SightState s = heaviest_state();
+    run_on_raster(st, [&](Surface& surface) {
+        sight_err(s, surface, s.err_height, s.err_angle, s.err_speed);
+    });
+}
+
+void BM_caption(benchmark::State& st) {
+    const ControlView c = startup_controls();
+    run_on_raster(st, [&](Surface& surface) { sight_data(c, surface); });
+}
+
+void BM_startup_redraw(benchmark::State& st) {
+    SightState s = startup_state();
+    const ControlView c = startup_controls();
+    run_on_raster(st, [&](Surface& surface) { Sight_draw(s, c, surface, s.sight_scale); });
+}
+
+void BM_heaviest_redraw(benchmark::State& st) {
+    SightState s = heaviest_state();
+    const ControlView c = heaviest_controls();
+    run_on_raster(st, [&](Surface& surface) { Sight_draw(s, c, surface, s.sight_scale); });
+}
+
+void BM_heaviest_redraw_QPainter(benchmark::State& st) {
+    SightState s = heaviest_state();
+    const ControlView c = heaviest_controls();
+    QImage image(sight_width_px, sight_height_px, QImage::Format_RGB32);
+    bench::PainterSurface surface(image, pixels_per_mm_at_96_dpi);
+    for (auto _ : st) {
+        Sight_draw(s, c, surface, s.sight_scale);
+        benchmark::ClobberMemory();
+    }
+}
+
+// One user step through the window: the whole cascade of handlers and
+// redraws, then the picture widget repainted.
+template <typename Step> void run_on_window(benchmark::State& st, Step step) {
+    Form1 form([](const QString&, const QString&, MessageIcon) {});
+    form.show();
+    auto* view = form.findChild<QWidget*>(QStringLiteral("bomb_sight"));
+    int i = 0;
+    for (auto _ : st) {
+        step(form, i++);
+        view->repaint();
+    }
+}
+
+void BM_window_paste_height(benchmark::State& st) {
+    run_on_window(st, [](Form1& form, int i) {
+        auto* text = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        text->selectAll();
+        text->insert(i % 2 ? QStringLiteral("1500") : QStringLiteral("1499"));
+    });
+}
+
+void BM_window_arrow_angle(benchmark::State& st) {
+    run_on_window(st, [](Form1& form, int i) {
+        auto* bar = form.findChild<QScrollBar*>(QStringLiteral("VScroll2"));
+        bar->triggerAction(i % 2 ? QAbstractSlider::SliderSingleStepAdd
+                                 : QAbstractSlider::SliderSingleStepSub);
+    });
+}
+
+// Keeps the median of every benchmark while the console shows the table.
+class MedianReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) *
+                    1e9;
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> medians; // nanoseconds
+};
+
+} // namespace
+
+#define STELOVIR_BENCH(...) BENCHMARK(__VA_ARGS__)->Repetitions(7)->ReportAggregatesOnly(true)
+#define STELOVIR_BENCH_CAPTURE(...)                                                                \
+    BENCHMARK_CAPTURE(__VA_ARGS__)->Repetitions(7)->ReportAggregatesOnly(true)
+
+STELOVIR_BENCH(BM_Cls);
+STELOVIR_BENCH(BM_Sight_calc);
+STELOVIR_BENCH_CAPTURE(BM_reticle, Revi, "Revi");
+STELOVIR_BENCH_CAPTURE(BM_reticle, MK3, "MK3");
+STELOVIR_BENCH_CAPTURE(BM_reticle, MK8, "MK8");
+STELOVIR_BENCH_CAPTURE(BM_reticle, Type89, "Тип 89");
+STELOVIR_BENCH_CAPTURE(BM_target, circle, "Круг", "0");
+STELOVIR_BENCH_CAPTURE(BM_target, tank_standing, "Танк Т-34", "0");
+STELOVIR_BENCH_CAPTURE(BM_target, tank_moving, "Танк Т-34", "36");
+STELOVIR_BENCH_CAPTURE(BM_target, carrier_standing, "Авианосец Акаги", "0");
+STELOVIR_BENCH_CAPTURE(BM_target, carrier_moving, "Авианосец Акаги", "36");
+STELOVIR_BENCH(BM_error_band);
+STELOVIR_BENCH(BM_caption);
+STELOVIR_BENCH(BM_startup_redraw);
+STELOVIR_BENCH(BM_heaviest_redraw);
+STELOVIR_BENCH(BM_heaviest_redraw_QPainter);
+STELOVIR_BENCH(BM_window_paste_height)->Unit(benchmark::kMicrosecond);
+STELOVIR_BENCH(BM_window_arrow_angle)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto& m = reporter.medians;
+    const auto median = [&m](const char* name) {
+        const auto found = m.find(name);
+        return found == m.end() ? 0.0 : found->second;
+    };
+    const double floor = median("BM_Cls");
+    const double heaviest = median("BM_heaviest_redraw");
+    const double baseline = median("BM_heaviest_redraw_QPainter");
+    const double paste = median("BM_window_paste_height");
+    const double arrow = median("BM_window_arrow_angle");
+    if (floor <= 0 || heaviest <= 0 || baseline <= 0 || paste <= 0 || arrow <= 0) {
+        std::printf("\nRatios need the Cls, heaviest, QPainter and window cases in the run.\n");
+        return 0;
+    }
+    bool met = true;
+    const auto line = [&met](const char* what, double value, const char* unit, bool ok) {
+        met = met && ok;
+        std::printf("  %-44s %10.2f %-3s %s\n", what, value, unit, ok ? "ok" : "MISSED");
+    };
+    std::printf("\nMedians of this run:\n");
+    line("heaviest redraw / Cls floor (at most 10)", heaviest / floor, "x", heaviest / floor <= 10);
+    line("QPainter baseline / heaviest (at least 20)", baseline / heaviest, "x",
+         baseline / heaviest >= 20);
+    line("pasted height, cascade and repaint (< 1 ms)", paste / 1000, "us", paste < 1e6);
+    line("angle arrow step, cascade and repaint (< 1 ms)", arrow / 1000, "us", arrow < 1e6);
+    return met ? 0 : 1;
+}
