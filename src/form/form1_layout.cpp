@@ -1,6 +1,7 @@
 // Creation and placement of the window's controls, positions in twips.
 #include "form/bomb_sight_view.h"
 #include "form/form1.h"
+#include "form/return_key_filter.h"
 #include "form/reversed_scroll_bar.h"
 #include "form/twips.h"
 #include "form/wrapping_check_box.h"
@@ -50,6 +51,7 @@ QComboBox* make_combo(QWidget* parent, const char* name, const QStringList& item
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
+    combo->lineEdit()->installEventFilter(new ReturnKeyFilter(combo));
     combo->addItems(items);
     combo->setCurrentIndex(0);
     return combo;

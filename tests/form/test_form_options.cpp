@@ -186,6 +186,7 @@ void FormOptionsTest::typing_a_reticle_name_changes_nothing_until_a_redraw() {
     auto* combo = f.control<QComboBox>("Combo1");
     combo->lineEdit()->selectAll();
     QTest::keyClicks(combo->lineEdit(), "Revi");
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     QCOMPARE(combo->currentText(), QString("Revi"));
     QCOMPARE(f.form->redraw_count(), before);
     QVERIFY(f.control("Picture2")->isVisible());
