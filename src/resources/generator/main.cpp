@@ -1,0 +1,30 @@
+// Rewrites the window's pictures: stelovir_images [output folder]
+// (the default is the source folder the pictures are embedded from).
+#include "resources/generator/image_set.h"
+#include "resources/generator/palette_image.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QString>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    const QDir folder(QDir::cleanPath(argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                               : QStringLiteral(STELOVIR_IMAGES_DIR)));
+    if (!folder.exists() && !QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(folder.path()));
+        return 1;
+    }
+    for (const stelovir::ImageEntry& entry : stelovir::image_set()) {
+        const QString path = folder.filePath(entry.file_name);
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(stelovir::encode_png(entry.draw())) < 0 || !file.commit()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(path));
+    }
+    return 0;
+}
