@@ -42,6 +42,7 @@ private slots:
     void scale_label_data();
     void scale_label();
     void dragging_changes_once_on_release();
+    void tooltip_tells_the_solution_drawn();
 };
 
 void FormInputsTest::startup_controls() {
@@ -299,6 +300,22 @@ void FormInputsTest::dragging_changes_once_on_release() {
     QCOMPARE(bar1->scrollValue(), 151);
     QCOMPARE(f.text("Text1"), QString("151"));
     QCOMPARE(f.form->redraw_count(), before + 1);
+}
+
+void FormInputsTest::tooltip_tells_the_solution_drawn() {
+    FormFixture f;
+    const QString startup = f.form->solution_text();
+    for (const char* part : {"3,28 с", "200,5 м", "3,38°", "23,6 мм"})
+        QVERIFY2(startup.contains(QString::fromUtf8(part)), qPrintable(startup));
+    // Ticking the band leaves a perturbed solution in the state; the tooltip
+    // still tells the picture's own.
+    f.click("Check1");
+    QCOMPARE(f.form->solution_text(), startup);
+    // A typed angle that moves no bar is not drawn, so not told either.
+    f.type("Text2", ".4");
+    QCOMPARE(f.form->solution_text(), startup);
+    f.arrow("VScroll2", true);
+    QVERIFY(f.form->solution_text() != startup);
 }
 
 QTEST_MAIN(FormInputsTest)
