@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds and runs: bash dev.sh run|test
+# Sets up a Debian 12 machine, builds and runs: bash dev.sh run|test|package
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libbenchmark-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libbenchmark-dev fonts-dejavu-core
+          desktop-file-utils appstream)
+# Building the .deb: dpkg-shlibdeps works out its dependencies, file finds the binaries.
+package_tools=(dpkg-dev file)
 build_dir=${BUILD_DIR:-build}
 
 install_missing() {
@@ -34,8 +37,13 @@ test)
     build
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
     ;;
+package)
+    install_missing "${package_tools[@]}"
+    build
+    (cd "$build_dir" && cpack -G DEB)
+    ;;
 *)
-    echo "usage: bash dev.sh run|test" >&2
+    echo "usage: bash dev.sh run|test|package" >&2
     exit 2
     ;;
 esac
