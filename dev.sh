@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds and runs: bash dev.sh run|test|bench
+# Sets up a Debian 12 machine, builds and runs: bash dev.sh run|test|bench|package
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libbenchmark-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
+          desktop-file-utils appstream)
+# Building the .deb: dpkg-shlibdeps works out its dependencies, file finds the binaries.
+package_tools=(dpkg-dev file)
 build_dir=${BUILD_DIR:-build}
 
 install_missing() {
@@ -38,8 +41,13 @@ bench)
     build
     "$build_dir/bench/stelovir_bench" "${@:2}"
     ;;
+package)
+    install_missing "${package_tools[@]}"
+    build
+    (cd "$build_dir" && cpack -G DEB)
+    ;;
 *)
-    echo "usage: bash dev.sh run|test|bench" >&2
+    echo "usage: bash dev.sh run|test|bench|package" >&2
     exit 2
     ;;
 esac

@@ -1,13 +1,19 @@
+#include "app/command_line.h"
 #include "form/form1.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("stelovir"));
     QApplication::setApplicationDisplayName(QStringLiteral("Стеловир"));
     QApplication::setApplicationVersion(QStringLiteral(STELOVIR_VERSION));
+    // Ties the window to the installed launcher and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.stelovir.Stelovir"));
+    if (const auto status = stelovir::answer_command_line(argc, argv))
+        return *status;
+
+    QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
     stelovir::Form1 window;
     window.show();
