@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 svg=org.stelovir.Stelovir.svg
-for size in 32 48 64 128 256; do
+# The 32 x 32 icon is the window's own, drawn pixel by pixel with the other pictures.
+for size in 48 64 128 256; do
     rsvg-convert --width "$size" --height "$size" --format png "$svg" \
         --output "org.stelovir.Stelovir-$size.png"
 done

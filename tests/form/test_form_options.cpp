@@ -131,7 +131,7 @@ void FormOptionsTest::target_speed_redraws_without_a_test() {
     FormFixture f;
     f.click("Check2");
     f.pick("Combo2", "Танк Т-34");
-    for (const QString& speed : {"36", "-1e300", "1e309", "abc", ""}) {
+    for (const char* speed : {"36", "-1e300", "1e309", "abc", ""}) {
         const int before = f.form->redraw_count();
         f.paste("Text7", speed);
         QCOMPARE(f.form->redraw_count(), before + 1);
