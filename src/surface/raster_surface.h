@@ -1,6 +1,8 @@
 #pragma once
 
+#include "surface/pixel_view.h"
 #include "surface/surface.h"
+#include "surface/text_mask_cache.h"
 
 #include <QImage>
 
@@ -45,6 +47,11 @@ public:
     void Print(std::string_view text) override;
 
 private:
+    // The picture's pixels for writing; detaches a picture shared with a copy.
+    PixelView pixels();
+    void line_px(float x1, float y1, float x2, float y2, Colour colour);
+    void ellipse_px(float x, float y, double rx, double ry);
+
     QImage image_;
     double pixels_per_mm_;
     Colour foreground_ = colours::black;
@@ -53,6 +60,7 @@ private:
     Colour fill_color_ = colours::black;
     float current_x_ = 0;
     float current_y_ = 0;
+    TextMaskCache text_cache_;
 };
 
 } // namespace stelovir
