@@ -2,6 +2,8 @@
 
 #include "surface/pixel_view.h"
 
+#include <optional>
+
 namespace stelovir {
 
 // An axis-aligned ellipse in pixels: centre (cx, cy), horizontal semi-axis rx,
@@ -15,13 +17,13 @@ struct PixelEllipse {
     double ry = 0;
 };
 
-// Masks every pixel whose centre lies inside the ellipse.
-void fill_ellipse(const PixelView& view, const PixelEllipse& e, std::uint32_t mask);
-
-// Masks a connected one-pixel outline: the pixels where the curve crosses a
-// row's or a column's centre line, and those of its four extreme points, so
-// that even a radius of 0 marks the centre pixel.
-void outline_ellipse(const PixelView& view, const PixelEllipse& e, std::uint32_t mask);
+// Masks a connected one-pixel outline with `outline`: the pixels where the
+// curve crosses a row's or a column's centre line, and those of its four
+// extreme points, so that even a radius of 0 marks the centre pixel. With a
+// `fill`, every pixel whose centre lies inside is masked with it as well (the
+// mask pen makes the order of the two irrelevant).
+void draw_ellipse(const PixelView& view, const PixelEllipse& e, std::uint32_t outline,
+                  std::optional<std::uint32_t> fill);
 
 // Masks the part of the outline of the circle (cx, cy, rx) that runs
 // counter-clockwise from angle `start` to angle `end` (radians, angle 0 to the

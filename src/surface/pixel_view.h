@@ -3,7 +3,6 @@
 #include "surface/colour.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace stelovir {
@@ -16,7 +15,10 @@ struct PixelView {
     int width = 0;
     int height = 0;
 
-    bool contains(int x, int y) const { return x >= 0 && x < width && y >= 0 && y < height; }
+    bool contains(int x, int y) const {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(width) &&
+               static_cast<unsigned>(y) < static_cast<unsigned>(height);
+    }
 
     void mask(int x, int y, std::uint32_t m) const {
         if (contains(x, y))
@@ -41,12 +43,14 @@ constexpr std::uint32_t pixel_mask(Colour c) {
 }
 
 // floor(v) and ceil(v) of a finite coordinate in pixels, kept within [lo, hi]
-// so that far-away values neither overflow an int nor cost a long loop.
+// so that far-away values neither overflow an int nor cost a long loop. Once
+// shifted to be non-negative, truncation is floor: cheaper than std::floor,
+// which every outline row needs several times.
 inline int floor_index(double v, int lo, int hi) {
-    return static_cast<int>(std::floor(std::clamp(v, double(lo), double(hi))));
+    return lo + static_cast<int>(std::min(std::max(v, double(lo)), double(hi)) - lo);
 }
 inline int ceil_index(double v, int lo, int hi) {
-    return static_cast<int>(std::ceil(std::clamp(v, double(lo), double(hi))));
+    return -floor_index(-v, -hi, -lo);
 }
 
 } // namespace stelovir

@@ -1,6 +1,6 @@
 #include "surface/raster_surface.h"
 
-#include "surface/coverage_blend.h"
+#include "surface/coverage_mask.h"
 #include "surface/ellipse_raster.h"
 #include "surface/line_raster.h"
 
@@ -42,6 +42,7 @@ PixelView RasterSurface::pixels() {
 // A plain fill: every redraw starts with it.
 void RasterSurface::Cls() {
     image_.fill(to_qrgb(background_));
+    last_ellipse_.reset();
 }
 
 void RasterSurface::Line(float x1, float y1, float x2, float y2) {
@@ -74,10 +75,17 @@ void RasterSurface::ellipse_px(float x, float y, double rx, double ry) {
         return;
     const double s = pixels_per_mm_;
     const PixelEllipse e{x * s, y * s, rx * s, ry * s};
-    const PixelView view = pixels();
+    std::optional<std::uint32_t> fill;
     if (fill_style_ == fill_solid)
-        fill_ellipse(view, e, pixel_mask(fill_color_));
-    outline_ellipse(view, e, pixel_mask(foreground_));
+        fill = pixel_mask(fill_color_);
+    // The mask pen makes drawing the same shape again a no-op, whatever lines
+    // were drawn in between: the moving-target dot comes once per outline
+    // segment, all at one place.
+    const DrawnEllipse shape{e.cx, e.cy, e.rx, e.ry, fill};
+    if (last_ellipse_ == shape)
+        return;
+    draw_ellipse(pixels(), e, pixel_mask(foreground_), fill);
+    last_ellipse_ = shape;
 }
 
 void RasterSurface::Arc(float x, float y, float r, float start, float end) {
@@ -92,9 +100,12 @@ void RasterSurface::Print(std::string_view text) {
     const double y = current_y_ * pixels_per_mm_;
     if (std::isfinite(x) && std::isfinite(y) && std::fabs(x) < text_reach_px &&
         std::fabs(y) < text_reach_px) {
-        const TextMask& mask = text_cache_.mask(text);
+        const CoverageMask& mask = text_cache_.mask(text);
         blend_coverage(pixels(), static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
-                       mask.coverage.data(), mask.width, mask.height, pixel_mask(foreground_));
+                       mask, pixel_mask(foreground_));
+        // Text is blended, not masked: a shape drawn again after it is no
+        // longer a no-op.
+        last_ellipse_.reset();
     }
     current_x_ = 0;
     current_y_ = static_cast<float>(current_y_ + text_cache_.line_height_px() / pixels_per_mm_);

@@ -6,6 +6,9 @@
 
 #include <QImage>
 
+#include <cstdint>
+#include <optional>
+
 namespace stelovir {
 
 // Size of the sight picture at 96 dots per inch: 4995 x 4860 twips.
@@ -52,6 +55,14 @@ private:
     void line_px(float x1, float y1, float x2, float y2, Colour colour);
     void ellipse_px(float x, float y, double rx, double ry);
 
+    // The last circle or ellipse drawn since the picture was cleared or text
+    // was printed, in pixels, with its fill.
+    struct DrawnEllipse {
+        double cx, cy, rx, ry;
+        std::optional<std::uint32_t> fill;
+        bool operator==(const DrawnEllipse&) const = default;
+    };
+
     QImage image_;
     double pixels_per_mm_;
     Colour foreground_ = colours::black;
@@ -61,6 +72,7 @@ private:
     float current_x_ = 0;
     float current_y_ = 0;
     TextMaskCache text_cache_;
+    std::optional<DrawnEllipse> last_ellipse_;
 };
 
 } // namespace stelovir

@@ -57,7 +57,7 @@ double TextMaskCache::line_height_px() {
     return line_height_px_;
 }
 
-const TextMask& TextMaskCache::mask(std::string_view text) {
+const CoverageMask& TextMaskCache::mask(std::string_view text) {
     ensure_font();
     ++clock_;
     for (Entry& entry : entries_) {
@@ -80,14 +80,14 @@ const TextMask& TextMaskCache::mask(std::string_view text) {
     return slot->mask;
 }
 
-TextMask TextMaskCache::render(std::string_view text) const {
+CoverageMask TextMaskCache::render(std::string_view text) const {
     const QString line = from_utf8(text);
     QImage probe = text_canvas(1, 1);
     const QFontMetricsF metrics(font_, &probe);
     const double right =
         std::max(metrics.horizontalAdvance(line), metrics.boundingRect(line).right());
 
-    TextMask mask;
+    CoverageMask mask;
     mask.width = static_cast<int>(std::ceil(right)) + 1;
     mask.height = static_cast<int>(std::ceil(line_height_px_));
     QImage canvas = text_canvas(mask.width, mask.height);
@@ -106,6 +106,7 @@ TextMask TextMaskCache::render(std::string_view text) const {
         for (int x = 0; x < mask.width; ++x)
             out[x] = static_cast<std::uint8_t>(qAlpha(row[x]));
     }
+    mask.index_runs();
     return mask;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "surface/coverage_mask.h"
+
 #include <QFont>
 
 #include <cstdint>
@@ -9,15 +11,6 @@
 
 namespace stelovir {
 
-// A line of text rendered once as coverage: 0 where the glyphs leave the
-// picture alone, 255 where they cover a pixel fully. Its top-left corner is
-// the top of the line at the start of the text.
-struct TextMask {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> coverage; // width * height, row by row
-};
-
 // Renders lines of text in the picture's font at one scale and keeps the last
 // few, since every redraw prints the same caption lines again.
 class TextMaskCache {
@@ -26,8 +19,9 @@ public:
     // a millimetre is `pixels_per_mm` pixels.
     explicit TextMaskCache(double pixels_per_mm);
 
-    // The mask of one line of UTF-8 text, rendered on first use.
-    const TextMask& mask(std::string_view text);
+    // The coverage of one line of UTF-8 text, rendered on first use. Its
+    // top-left corner is the top of the line at the start of the text.
+    const CoverageMask& mask(std::string_view text);
 
     // The height of a line in pixels: how far Print moves down.
     double line_height_px();
@@ -35,14 +29,14 @@ public:
 private:
     struct Entry {
         std::string text;
-        TextMask mask;
+        CoverageMask mask;
         std::uint64_t last_use = 0;
     };
 
     static constexpr std::size_t capacity = 16;
 
     void ensure_font();
-    TextMask render(std::string_view text) const;
+    CoverageMask render(std::string_view text) const;
 
     double pixels_per_mm_;
     bool font_ready_ = false;

@@ -157,6 +157,8 @@ private slots:
     void ring_lands_on_its_radius();
     void mask_pen_ands_colour_with_pixel_data();
     void mask_pen_ands_colour_with_pixel();
+    void fill_covers_the_pixels_whose_centre_is_inside_data();
+    void fill_covers_the_pixels_whose_centre_is_inside();
     void fill_state_persists_across_cls();
     void outline_is_connected_closed_and_on_the_curve_data();
     void outline_is_connected_closed_and_on_the_curve();
@@ -169,6 +171,7 @@ private slots:
     void print_scales_with_pixel_density();
     void print_far_off_or_not_finite_draws_nothing_but_advances();
     void print_cache_keeps_lines_apart();
+    void shape_drawn_again_after_cls_or_print_shows_again();
     void kept_copy_is_not_drawn_over();
     void hostile_input_data();
     void hostile_input();
@@ -253,6 +256,41 @@ void RasterSurfaceTest::mask_pen_ands_colour_with_pixel() {
     QCOMPARE(at(s, 44, 40) & 0xFFFFFF, 0u);
 }
 
+void RasterSurfaceTest::fill_covers_the_pixels_whose_centre_is_inside_data() {
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<float>("r");
+    QTest::addColumn<float>("aspect");
+    QTest::newRow("disc") << 44.f << 43.f << 20.f << 1.f;
+    QTest::newRow("small disc off grid") << 30.13f << 20.77f << 1.3f << 1.f;
+    QTest::newRow("flat ellipse") << 44.f << 43.f << 12.f << 0.3f;
+    QTest::newRow("clipped by the corner") << 2.f << 1.f << 15.f << 0.7f;
+}
+
+void RasterSurfaceTest::fill_covers_the_pixels_whose_centre_is_inside() {
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(float, r);
+    QFETCH(float, aspect);
+    RasterSurface s;
+    s.FillColor(colours::red);
+    s.Ellipse(x, y, r, aspect);
+    const double cx = x * mm, cy = y * mm, rx = r * mm, ry = double(r) * aspect * mm;
+    const QRgb red = qRgb(236, 0, 0) & 0xFFFFFF;
+    const QImage& image = s.image();
+    for (int j = 0; j < image.height(); ++j)
+        for (int i = 0; i < image.width(); ++i) {
+            const double u = (i + 0.5 - cx) / rx;
+            const double v = (j + 0.5 - cy) / ry;
+            const QRgb c = image.pixel(i, j) & 0xFFFFFF;
+            // Pixels on the outline are black whether inside or not.
+            if (c == 0)
+                continue;
+            const bool inside = u * u + v * v < 1;
+            QVERIFY2(inside ? c == red : !drawn(c), qPrintable(QString("(%1, %2)").arg(i).arg(j)));
+        }
+}
+
 void RasterSurfaceTest::fill_state_persists_across_cls() {
     RasterSurface s;
     s.FillColor(colours::bright_green);
@@ -290,6 +328,8 @@ void RasterSurfaceTest::outline_is_connected_closed_and_on_the_curve_data() {
     QTest::newRow("flat ellipse") << 44.f << 43.f << 30.f << 0.3f;
     QTest::newRow("very flat ellipse") << 44.f << 43.f << 5.f << 0.05f;
     QTest::newRow("tall ellipse") << 44.f << 43.f << 2.f << 8.f;
+    QTest::newRow("clipped by the corner") << 1.f << 2.f << 20.f << 1.f;
+    QTest::newRow("clipped on the left") << 10.f << 43.f << 20.f << 1.f;
 }
 
 void RasterSurfaceTest::outline_is_connected_closed_and_on_the_curve() {
@@ -313,7 +353,9 @@ void RasterSurfaceTest::outline_is_connected_closed_and_on_the_curve() {
     for (const auto& [ex, ey] :
          {std::pair{cx + rx, cy}, {cx - rx, cy}, {cx, cy - ry}, {cx, cy + ry}})
         QVERIFY(drawn(s.image().pixel(int(std::floor(ex)), int(std::floor(ey)))));
-    if (rx > 3 && ry > 3)
+    const bool whole = cx - rx > 1 && cy - ry > 1 && cx + rx < s.image().width() - 1 &&
+                       cy + ry < s.image().height() - 1;
+    if (whole && rx > 3 && ry > 3)
         QVERIFY(!leaks_to_border(s.image(), QPoint(int(cx), int(cy))));
 }
 
@@ -487,25 +529,65 @@ void RasterSurfaceTest::print_far_off_or_not_finite_draws_nothing_but_advances()
 }
 
 void RasterSurfaceTest::print_cache_keeps_lines_apart() {
-    // More distinct lines than any small cache holds, then the first again:
-    // it must look exactly as it did on a fresh surface.
-    RasterSurface fresh;
-    fresh.Print(" Высота сброса:  400  м");
+    // Lines of one length, more of them than a small cache holds, printed in
+    // two rounds: each must look as it does on a fresh surface.
+    const auto line = [](int i) { return " Высота сброса:  " + std::to_string(100 + i) + "  м"; };
+    const auto printed = [](RasterSurface& s, const std::string& text) {
+        s.Cls();
+        s.CurrentY(0);
+        s.Print(text);
+        return s.image();
+    };
+    std::vector<QImage> fresh;
+    for (int i = 0; i < 30; ++i) {
+        RasterSurface s;
+        fresh.push_back(printed(s, line(i)));
+    }
+    QVERIFY(fresh[0] != fresh[1]);
 
     RasterSurface busy;
-    for (int i = 0; i < 40; ++i) {
-        busy.Cls();
-        busy.CurrentY(0);
-        busy.Print(" Высота сброса:  " + std::to_string(i) + "  м");
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 30; ++i)
+            QVERIFY2(printed(busy, line(i)) == fresh[i], qPrintable(QString::number(i)));
+    // A line printed often stays right while others come and go.
+    for (int i = 0; i < 30; ++i) {
+        QVERIFY(printed(busy, line(0)) == fresh[0]);
+        QVERIFY(printed(busy, line(i)) == fresh[i]);
     }
-    busy.Cls();
-    busy.CurrentY(0);
-    busy.Print(" Высота сброса:  400  м");
-    QCOMPARE(busy.image(), fresh.image());
-    busy.Cls();
-    busy.CurrentY(0);
-    busy.Print(" Высота сброса:  39  м");
-    QVERIFY(busy.image() != fresh.image());
+}
+
+void RasterSurfaceTest::shape_drawn_again_after_cls_or_print_shows_again() {
+    // Drawing a shape twice changes nothing with the mask pen, but after a
+    // clear, or text blended over it, the second drawing must show.
+    RasterSurface s;
+    const auto draw_dot = [&] {
+        s.FillColor(colours::bright_green);
+        s.Circle(20, 2, 1.5f);
+    };
+    const QRgb green = qRgb(0, 233, 0) & 0xFFFFFF;
+    draw_dot();
+    s.Line(10, 2, 30, 2, colours::red);
+    draw_dot();
+    QCOMPARE(at(s, 19, 2) & 0xFFFFFF, 0u); // green and then red: nothing left
+    s.Cls();
+    draw_dot();
+    QCOMPARE(at(s, 20, 2) & 0xFFFFFF, green);
+
+    // Masking with a colour of partial channels changes blended text.
+    s.Cls();
+    s.FillColor(rgb(0xF0, 0xF0, 0xF0));
+    s.Circle(20, 2, 1.5f);
+    s.CurrentX(18);
+    s.CurrentY(0.5f);
+    s.Print("ЖЖЖ");
+    const QImage printed = s.image();
+    s.Circle(20, 2, 1.5f);
+    bool redrawn = false;
+    for (int y = 0; y < printed.height(); ++y)
+        for (int x = 0; x < printed.width(); ++x)
+            if (printed.pixel(x, y) != s.image().pixel(x, y))
+                redrawn = true;
+    QVERIFY(redrawn);
 }
 
 void RasterSurfaceTest::kept_copy_is_not_drawn_over() {
