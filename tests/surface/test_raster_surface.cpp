@@ -111,6 +111,8 @@ double distance_to_ellipse(QPoint p, double cx, double cy, double rx, double ry)
 // message when it holds.
 using Draw = std::function<void(RasterSurface&)>;
 using Check = std::function<QString(const RasterSurface&)>;
+// Drawing with every coordinate moved by the given millimetres.
+using Shifted = std::function<void(RasterSurface&, float)>;
 
 QString unchanged(const RasterSurface& s) {
     const auto pixels = drawn_pixels(s.image());
@@ -145,6 +147,7 @@ QString thin(const RasterSurface& s) {
 
 Q_DECLARE_METATYPE(Draw)
 Q_DECLARE_METATYPE(Check)
+Q_DECLARE_METATYPE(Shifted)
 
 class RasterSurfaceTest : public QObject {
     Q_OBJECT
@@ -162,6 +165,8 @@ private slots:
     void fill_state_persists_across_cls();
     void outline_is_connected_closed_and_on_the_curve_data();
     void outline_is_connected_closed_and_on_the_curve();
+    void clipping_keeps_the_visible_pixels_data();
+    void clipping_keeps_the_visible_pixels();
     void tiny_shapes_mark_their_centre_pixel_data();
     void tiny_shapes_mark_their_centre_pixel();
     void ellipse_axes();
@@ -357,6 +362,52 @@ void RasterSurfaceTest::outline_is_connected_closed_and_on_the_curve() {
                        cy + ry < s.image().height() - 1;
     if (whole && rx > 3 && ry > 3)
         QVERIFY(!leaks_to_border(s.image(), QPoint(int(cx), int(cy))));
+}
+
+void RasterSurfaceTest::clipping_keeps_the_visible_pixels_data() {
+    QTest::addColumn<Shifted>("draw");
+    const auto add = [](const char* name, Shifted draw) { QTest::newRow(name) << draw; };
+    add("ring across the left edge",
+        [](RasterSurface& s, float o) { s.Circle(o + 5, o + 40, 20); });
+    add("ring across a corner", [](RasterSurface& s, float o) { s.Circle(o + 2, o + 3, 30); });
+    add("ring across the right edge",
+        [](RasterSurface& s, float o) { s.Circle(o + 80, o + 40, 10); });
+    add("ring through the corners",
+        [](RasterSurface& s, float o) { s.Circle(o + 40, o + 40, 58); });
+    add("ring about the picture", [](RasterSurface& s, float o) { s.Circle(o + 40, o + 40, 70); });
+    add("filled ellipse across the bottom", [](RasterSurface& s, float o) {
+        s.FillStyle(fill_solid);
+        s.FillColor(colours::red);
+        s.Ellipse(o + 40, o + 78, 20, 0.4f);
+    });
+    add("filled disc across the top", [](RasterSurface& s, float o) {
+        s.FillStyle(fill_solid);
+        s.Circle(o + 40, o + 1, 15);
+    });
+    add("flat ellipse across the left edge",
+        [](RasterSurface& s, float o) { s.Ellipse(o, o + 40, 10, 0.05f); });
+    add("arc across a corner",
+        [](RasterSurface& s, float o) { s.Arc(o + 3, o + 3, 25, 5.32f, 4.1f); });
+    add("arc across the bottom",
+        [](RasterSurface& s, float o) { s.Arc(o + 40, o + 70, 20, 0, 3.5f); });
+}
+
+void RasterSurfaceTest::clipping_keeps_the_visible_pixels() {
+    // At 4 px per mm, 25 mm is exactly 100 pixels: a larger picture with the
+    // shape moved by 25 mm holds the same pixels, 100 further on, unclipped.
+    QFETCH(Shifted, draw);
+    constexpr double scale = 4;
+    constexpr int shift = 100;
+    RasterSurface small(333, 324, scale);
+    RasterSurface large(333 + 2 * shift, 324 + 2 * shift, scale);
+    small.FillStyle(fill_transparent);
+    large.FillStyle(fill_transparent);
+    draw(small, 0);
+    draw(large, shift / scale);
+    for (int y = 0; y < 324; ++y)
+        for (int x = 0; x < 333; ++x)
+            QVERIFY2(small.image().pixel(x, y) == large.image().pixel(x + shift, y + shift),
+                     qPrintable(QString("(%1, %2)").arg(x).arg(y)));
 }
 
 void RasterSurfaceTest::tiny_shapes_mark_their_centre_pixel_data() {
