@@ -11,8 +11,7 @@ namespace {
 // A whole turn as the drawing calls pass it: angles arrive in single precision.
 constexpr double full_turn = static_cast<float>(2 * std::numbers::pi);
 
-// Columns lo..hi of one row, empty while lo > hi. Kept without branches: the
-// outline's spans change from row to row in ways a branch predictor misses.
+// Columns lo..hi of one row, empty while lo > hi.
 struct Span {
     int lo = std::numeric_limits<int>::max();
     int hi = std::numeric_limits<int>::min();

@@ -20,7 +20,9 @@ inline constexpr double pixels_per_mm_at_96_dpi = 96.0 / 25.4;
 // circles, arcs, ellipses and fills are rasterised here, one pixel wide and
 // without antialiasing, each pixel written as the AND of colour and pixel.
 // Coordinates that are not finite or lie far outside the picture are clipped
-// or skipped: they never crash, hang or allocate.
+// or skipped: they never crash, hang or allocate. Text is drawn in DejaVu Sans
+// through QPainter and kept in a small cache of rendered lines; Print needs a
+// running QGuiApplication.
 class RasterSurface final : public Surface {
 public:
     explicit RasterSurface(int width_px = sight_width_px, int height_px = sight_height_px,

@@ -82,7 +82,7 @@ const CoverageMask& TextMaskCache::mask(std::string_view text) {
 
 CoverageMask TextMaskCache::render(std::string_view text) const {
     const QString line = from_utf8(text);
-    QImage probe = text_canvas(1, 1);
+    const QImage probe = text_canvas(1, 1);
     const QFontMetricsF metrics(font_, &probe);
     const double right =
         std::max(metrics.horizontalAdvance(line), metrics.boundingRect(line).right());
