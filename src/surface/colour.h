@@ -11,9 +11,15 @@ constexpr Colour rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
     return r + 256 * (g + 256 * b);
 }
 
-constexpr std::uint32_t red_of(Colour c) { return c & 0xFF; }
-constexpr std::uint32_t green_of(Colour c) { return (c >> 8) & 0xFF; }
-constexpr std::uint32_t blue_of(Colour c) { return (c >> 16) & 0xFF; }
+constexpr std::uint32_t red_of(Colour c) {
+    return c & 0xFF;
+}
+constexpr std::uint32_t green_of(Colour c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr std::uint32_t blue_of(Colour c) {
+    return (c >> 16) & 0xFF;
+}
 
 namespace colours {
 // Entries 0, 10 and 12 of the classic 16-colour palette, and pure blue.

@@ -9,13 +9,18 @@ namespace stelovir {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Walks a text character by character, stepping over blanks.
 class Scanner {
 public:
-    explicit Scanner(std::string_view text) : text_(text) {}
+    explicit Scanner(std::string_view text)
+        : text_(text) {}
 
     // The next character that is not a blank, or '\0' at the end.
     char peek() {
@@ -132,7 +137,9 @@ double read_number(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string integer_text(long long value) { return std::to_string(value); }
+std::string integer_text(long long value) {
+    return std::to_string(value);
+}
 
 int scroll_integer(double value) {
     // nearbyint rounds in the default mode: to nearest, halves to even.

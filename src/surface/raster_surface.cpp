@@ -1,22 +1,114 @@
 #include "surface/raster_surface.h"
 
+#include "surface/coverage_mask.h"
+#include "surface/ellipse_raster.h"
+#include "surface/line_raster.h"
+
+#include <cmath>
+
 namespace stelovir {
 
 namespace {
-QRgb to_qrgb(Colour c) { return qRgb(red_of(c), green_of(c), blue_of(c)); }
+
+QRgb to_qrgb(Colour c) {
+    return qRgb(red_of(c), green_of(c), blue_of(c));
+}
+
+bool finite(float v) {
+    return std::isfinite(v);
+}
+
+// How far off the picture a text may start and still be placed exactly; any
+// text further out is invisible anyway.
+constexpr double text_reach_px = 1 << 20;
+
 } // namespace
 
 RasterSurface::RasterSurface(int width_px, int height_px, double pixels_per_mm)
-    : image_(width_px, height_px, QImage::Format_RGB32), pixels_per_mm_(pixels_per_mm) {
+    : image_(width_px, height_px, QImage::Format_RGB32)
+    , pixels_per_mm_(pixels_per_mm)
+    , text_cache_(pixels_per_mm) {
     Cls();
 }
 
-void RasterSurface::Cls() { image_.fill(to_qrgb(background_)); }
-void RasterSurface::Line(float, float, float, float) {}
-void RasterSurface::Line(float, float, float, float, Colour) {}
-void RasterSurface::Circle(float, float, float) {}
-void RasterSurface::Arc(float, float, float, float, float) {}
-void RasterSurface::Ellipse(float, float, float, float) {}
-void RasterSurface::Print(std::string_view) {}
+PixelView RasterSurface::pixels() {
+    if (image_.isNull())
+        return {};
+    return {reinterpret_cast<std::uint32_t*>(image_.bits()),
+            static_cast<int>(image_.bytesPerLine() / sizeof(std::uint32_t)), image_.width(),
+            image_.height()};
+}
+
+// A plain fill: every redraw starts with it.
+void RasterSurface::Cls() {
+    image_.fill(to_qrgb(background_));
+    last_ellipse_.reset();
+}
+
+void RasterSurface::Line(float x1, float y1, float x2, float y2) {
+    line_px(x1, y1, x2, y2, foreground_);
+}
+
+void RasterSurface::Line(float x1, float y1, float x2, float y2, Colour colour) {
+    line_px(x1, y1, x2, y2, colour);
+}
+
+void RasterSurface::line_px(float x1, float y1, float x2, float y2, Colour colour) {
+    if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2))
+        return;
+    const double s = pixels_per_mm_;
+    draw_line(pixels(), x1 * s, y1 * s, x2 * s, y2 * s, pixel_mask(colour));
+}
+
+void RasterSurface::Circle(float x, float y, float r) {
+    ellipse_px(x, y, r, r);
+}
+
+void RasterSurface::Ellipse(float x, float y, float r, float aspect) {
+    if (!finite(aspect))
+        return;
+    ellipse_px(x, y, r, r * std::fabs(double(aspect)));
+}
+
+void RasterSurface::ellipse_px(float x, float y, double rx, double ry) {
+    if (!finite(x) || !finite(y) || !std::isfinite(rx) || !std::isfinite(ry) || rx < 0 || ry < 0)
+        return;
+    const double s = pixels_per_mm_;
+    const PixelEllipse e{x * s, y * s, rx * s, ry * s};
+    std::optional<std::uint32_t> fill;
+    if (fill_style_ == fill_solid)
+        fill = pixel_mask(fill_color_);
+    // The mask pen makes drawing the same shape again a no-op, whatever lines
+    // were drawn in between: the moving-target dot comes once per outline
+    // segment, all at one place.
+    const DrawnEllipse shape{e.cx, e.cy, e.rx, e.ry, fill};
+    if (last_ellipse_ == shape)
+        return;
+    draw_ellipse(pixels(), e, pixel_mask(foreground_), fill);
+    last_ellipse_ = shape;
+}
+
+void RasterSurface::Arc(float x, float y, float r, float start, float end) {
+    if (!finite(x) || !finite(y) || !finite(r) || r < 0 || !finite(start) || !finite(end))
+        return;
+    const double s = pixels_per_mm_;
+    outline_arc(pixels(), {x * s, y * s, r * s, r * s}, start, end, pixel_mask(foreground_));
+}
+
+void RasterSurface::Print(std::string_view text) {
+    const double x = current_x_ * pixels_per_mm_;
+    const double y = current_y_ * pixels_per_mm_;
+    if (std::isfinite(x) && std::isfinite(y) && std::fabs(x) < text_reach_px &&
+        std::fabs(y) < text_reach_px) {
+        const CoverageMask& mask = text_cache_.mask(text);
+        blend_coverage(pixels(), static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
+                       mask, pixel_mask(foreground_));
+        // Text is blended, not masked: a shape drawn again after it is no
+        // longer a no-op.
+        last_ellipse_.reset();
+    }
+    current_x_ = 0;
+    current_y_ = static_cast<float>(current_y_ + text_cache_.line_height_px() / pixels_per_mm_);
+}
 
 } // namespace stelovir

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "surface/pixel_view.h"
 #include "surface/surface.h"
+#include "surface/text_mask_cache.h"
 
 #include <QImage>
+
+#include <cstdint>
+#include <optional>
 
 namespace stelovir {
 
@@ -15,7 +20,9 @@ inline constexpr double pixels_per_mm_at_96_dpi = 96.0 / 25.4;
 // circles, arcs, ellipses and fills are rasterised here, one pixel wide and
 // without antialiasing, each pixel written as the AND of colour and pixel.
 // Coordinates that are not finite or lie far outside the picture are clipped
-// or skipped: they never crash, hang or allocate.
+// or skipped: they never crash, hang or allocate. Text is drawn in DejaVu Sans
+// through QPainter and kept in a small cache of rendered lines; Print needs a
+// running QGuiApplication.
 class RasterSurface final : public Surface {
 public:
     explicit RasterSurface(int width_px = sight_width_px, int height_px = sight_height_px,
@@ -45,6 +52,19 @@ public:
     void Print(std::string_view text) override;
 
 private:
+    // The picture's pixels for writing; detaches a picture shared with a copy.
+    PixelView pixels();
+    void line_px(float x1, float y1, float x2, float y2, Colour colour);
+    void ellipse_px(float x, float y, double rx, double ry);
+
+    // The last circle or ellipse drawn since the picture was cleared or text
+    // was printed, in pixels, with its fill.
+    struct DrawnEllipse {
+        double cx, cy, rx, ry;
+        std::optional<std::uint32_t> fill;
+        bool operator==(const DrawnEllipse&) const = default;
+    };
+
     QImage image_;
     double pixels_per_mm_;
     Colour foreground_ = colours::black;
@@ -53,6 +73,8 @@ private:
     Colour fill_color_ = colours::black;
     float current_x_ = 0;
     float current_y_ = 0;
+    TextMaskCache text_cache_;
+    std::optional<DrawnEllipse> last_ellipse_;
 };
 
 } // namespace stelovir

@@ -1,0 +1,125 @@
+#include "surface/number_text.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+using namespace stelovir;
+
+class NumberTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void read_number_data();
+    void read_number();
+    void scroll_integer_data();
+    void scroll_integer();
+    void print_number_data();
+    void print_number();
+    void integer_text();
+};
+
+void NumberTextTest::read_number_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("expected");
+    const double inf = std::numeric_limits<double>::infinity();
+
+    QTest::newRow("integer") << QByteArray("400") << 400.0;
+    QTest::newRow("minus") << QByteArray("-20") << -20.0;
+    QTest::newRow("plus") << QByteArray("+7") << 7.0;
+    QTest::newRow("point") << QByteArray("60.4") << 60.4;
+    QTest::newRow("leading point") << QByteArray(".25") << 0.25;
+    QTest::newRow("trailing point") << QByteArray("5.") << 5.0;
+    QTest::newRow("second point ends it") << QByteArray("1.2.3") << 1.2;
+    QTest::newRow("exponent") << QByteArray("1.5E3") << 1500.0;
+    QTest::newRow("signed exponent") << QByteArray("+.5e-3") << 0.0005;
+    QTest::newRow("blank between digits") << QByteArray("1 2") << 12.0;
+    QTest::newRow("blanks around sign") << QByteArray("  -  5") << -5.0;
+    QTest::newRow("blanks in exponent") << QByteArray("2 e - 1") << 0.2;
+    QTest::newRow("tab and newline") << QByteArray("\t3\n4") << 34.0;
+    QTest::newRow("comma ends it") << QByteArray("12,5") << 12.0;
+    QTest::newRow("letters after") << QByteArray("440km") << 440.0;
+    QTest::newRow("letters only") << QByteArray("abc") << 0.0;
+    QTest::newRow("letter first") << QByteArray("x12") << 0.0;
+    QTest::newRow("empty") << QByteArray("") << 0.0;
+    QTest::newRow("blanks only") << QByteArray("   ") << 0.0;
+    QTest::newRow("sign only") << QByteArray("-") << 0.0;
+    QTest::newRow("two signs") << QByteArray("+-5") << 0.0;
+    QTest::newRow("point only") << QByteArray("-.") << 0.0;
+    QTest::newRow("exponent without digits") << QByteArray("1e") << 1.0;
+    QTest::newRow("exponent with sign only") << QByteArray("1e+") << 1.0;
+    QTest::newRow("exponent then letter") << QByteArray("3e-x") << 3.0;
+    QTest::newRow("exponent without mantissa") << QByteArray("e5") << 0.0;
+    QTest::newRow("overflow") << QByteArray("1e309") << inf;
+    QTest::newRow("negative overflow") << QByteArray("-1e309") << -inf;
+    QTest::newRow("huge exponent") << QByteArray("2e99999999999999999999") << inf;
+    QTest::newRow("underflow") << QByteArray("1e-400") << 0.0;
+    QTest::newRow("negative underflow") << QByteArray("-1e-400") << 0.0;
+    QTest::newRow("400 digits") << QByteArray(400, '9') << inf;
+    QTest::newRow("400 digits after point") << QByteArray("0." + QByteArray(400, '0') + "1") << 0.0;
+    QTest::newRow("negative zero reads zero") << QByteArray("-0") << 0.0;
+    QTest::newRow("Arabic-Indic digits") << QByteArray("\xd9\xa3\xd9\xa4") << 0.0;
+    QTest::newRow("fullwidth digit") << QByteArray("\xef\xbc\x95") << 0.0;
+    QTest::newRow("nan") << QByteArray("nan") << 0.0;
+    QTest::newRow("inf") << QByteArray("inf") << 0.0;
+    QTest::newRow("minus infinity word") << QByteArray("-infinity") << 0.0;
+    QTest::newRow("hex") << QByteArray("0x1A") << 0.0;
+}
+
+void NumberTextTest::read_number() {
+    QFETCH(QByteArray, text);
+    QFETCH(double, expected);
+    const double value = stelovir::read_number(std::string_view(text.constData(), text.size()));
+    QCOMPARE(value, expected);
+    // A text that reads as zero gives a plain zero, never -0.
+    if (expected == 0)
+        QVERIFY(!std::signbit(value));
+}
+
+void NumberTextTest::scroll_integer_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("half down to even") << 44.5 << 44;
+    QTest::newRow("half up to even") << 45.5 << 46;
+    QTest::newRow("below half") << 60.4 << 60;
+    QTest::newRow("above half") << 60.6 << 61;
+    QTest::newRow("whole") << 3000.0 << 3000;
+    QTest::newRow("negative half to even") << -2.5 << -2;
+    QTest::newRow("negative half up to even") << -3.5 << -4;
+    QTest::newRow("minus half") << -0.5 << 0;
+}
+
+void NumberTextTest::scroll_integer() {
+    QFETCH(double, value);
+    QFETCH(int, expected);
+    QCOMPARE(stelovir::scroll_integer(value), expected);
+}
+
+void NumberTextTest::print_number_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("integral") << 400.0 << QString(" 400 ");
+    QTest::newRow("negative") << -20.0 << QString("-20 ");
+    QTest::newRow("fraction") << 60.4 << QString(" 60.4 ");
+    QTest::newRow("small fraction") << 0.5 << QString(" 0.5 ");
+    QTest::newRow("zero") << 0.0 << QString(" 0 ");
+    QTest::newRow("negative zero") << -0.0 << QString(" 0 ");
+    QTest::newRow("read back exactly") << 0.1 + 0.2 << QString(" 0.30000000000000004 ");
+}
+
+void NumberTextTest::print_number() {
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(stelovir::print_number(value)), expected);
+}
+
+void NumberTextTest::integer_text() {
+    QCOMPARE(stelovir::integer_text(400), std::string("400"));
+    QCOMPARE(stelovir::integer_text(-20), std::string("-20"));
+    QCOMPARE(stelovir::integer_text(0), std::string("0"));
+}
+
+QTEST_APPLESS_MAIN(NumberTextTest)
+#include "test_number_text.moc"
