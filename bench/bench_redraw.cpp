@@ -11,6 +11,7 @@
 #include "sight/sight_calc.h"
 #include "sight/sight_draw.h"
 #include "sight/sight_err.h"
+#include "support/startup_state.h"
 #include "surface/raster_surface.h"
 #include "targets/trg_avianosec_akagi.h"
 #include "targets/trg_circle.h"
@@ -27,33 +28,12 @@
 #include <string>
 
 using namespace stelovir;
+using stelovir::testing::startup_controls;
+using stelovir::testing::startup_state;
 
 namespace {
 
 constexpr double degrees = single_pi / 180;
-
-SightState startup_state() {
-    SightState s;
-    s.center_x = 44;
-    s.center_y = 43;
-    s.sight_scale = 20;
-    s.deg_to_rad = static_cast<float>(single_pi / 180);
-    s.drop_height = 400;
-    s.dive_angle = 60 * degrees;
-    s.plane_speed = 440;
-    return s;
-}
-
-ControlView startup_controls() {
-    ControlView c;
-    c.Text1 = "400";
-    c.Text2 = "60";
-    c.Text3 = "440";
-    c.Text7 = "0";
-    c.Combo1 = "Revi";
-    c.Combo2 = "Круг";
-    return c;
-}
 
 // MK3, the carrier at 36 km/h, the band for 50 m, 5 degrees and 50 km/h, scale 40.
 SightState heaviest_state() {

@@ -5,6 +5,7 @@
 #include "sight/sight_draw.h"
 #include "sight/sight_err.h"
 #include "support/recording_surface.h"
+#include "support/startup_state.h"
 
 #include <QtTest>
 
@@ -12,35 +13,14 @@
 
 using namespace stelovir;
 using stelovir::testing::RecordingSurface;
+using stelovir::testing::startup_controls;
+using stelovir::testing::startup_state;
 using stelovir::testing::SurfaceCall;
 using Op = SurfaceCall::Op;
 
 namespace {
 
 constexpr double degrees = single_pi / 180;
-
-SightState startup_state() {
-    SightState s;
-    s.center_x = 44;
-    s.center_y = 43;
-    s.sight_scale = 20;
-    s.deg_to_rad = static_cast<float>(single_pi / 180);
-    s.drop_height = 400;
-    s.dive_angle = 60 * single_pi / 180;
-    s.plane_speed = 440;
-    return s;
-}
-
-ControlView startup_controls() {
-    ControlView c;
-    c.Text1 = "400";
-    c.Text2 = "60";
-    c.Text3 = "440";
-    c.Text7 = "0";
-    c.Combo1 = "Revi";
-    c.Combo2 = "Круг";
-    return c;
-}
 
 std::vector<SurfaceCall> lines_of(const std::vector<SurfaceCall>& calls) {
     std::vector<SurfaceCall> lines;

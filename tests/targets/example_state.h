@@ -4,6 +4,7 @@
 #include "sight/control_view.h"
 #include "sight/sight_calc.h"
 #include "sight/sight_state.h"
+#include "support/startup_state.h"
 
 #include <string>
 
@@ -12,12 +13,8 @@ namespace stelovir::testing {
 // The start-up inputs: 400 m, 440 km/h, scale 20, reticle centre (44, 43) mm,
 // at the given dive angle, with this redraw's solution.
 inline SightState example_state(double dive_degrees = 60, double scale = 20) {
-    SightState state;
-    state.center_x = 44;
-    state.center_y = 43;
+    SightState state = startup_state();
     state.sight_scale = scale;
-    state.drop_height = 400;
-    state.plane_speed = 440;
     state.dive_angle = dive_degrees * single_pi / 180;
     Sight_calc(state, state.drop_height, state.dive_angle, state.plane_speed);
     return state;
