@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+
 namespace stelovir::testing {
 
 namespace {
@@ -107,6 +109,8 @@ bool ActionInterpreter::run(std::span<const unsigned char> bytes, std::size_t ma
             changes.clear();
         combo_clicks_ = 0;
         skipped_ = false;
+        for (std::size_t i = 0; i < bars_before_.size(); ++i)
+            bars_before_[i] = scroll_value(controls_->bar[i]);
 
         std::string detail;
         perform(action, detail);
@@ -338,7 +342,16 @@ std::string ActionInterpreter::check_messages(const UserAction& a, std::size_t m
     const QString& edited = text_changes_[box].back();
     const double number = read_number(edited.toStdString());
     const std::string name = "Text" + std::to_string(box + 1);
-    if (accepts(box, number)) {
+    // An accepted value moves its scroll bar to the nearest integer, which the
+    // bar writes back into the box, where it is tested again: 99.4 passes as a
+    // height, but 99 does not.
+    bool rejected_on_return = false;
+    if (box < 3 && accepts(box, number)) {
+        const QScrollBar* bar = controls_->bar[box];
+        const int returned = std::clamp(scroll_integer(number), bar->minimum(), bar->maximum());
+        rejected_on_return = returned != bars_before_[box] && !accepts(box, returned);
+    }
+    if (accepts(box, number) && !rejected_on_return) {
         ++stats_.accepted_edits;
         if (!input_errors.empty())
             return name + " showed " + input_errors[0].text.toStdString() + " for " +

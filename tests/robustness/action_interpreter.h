@@ -87,6 +87,7 @@ private:
     // Clicks of the two combo boxes.
     std::array<std::vector<QString>, 7> text_changes_;
     int combo_clicks_ = 0;
+    std::array<int, 3> bars_before_{}; // VScroll1..VScroll3 before the action
     int scale_before_ = 0;
     bool skipped_ = false;
 
