@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+class QLineEdit;
+
 namespace stelovir::testing {
 
 struct ShownMessage {
@@ -64,7 +66,7 @@ public:
 private:
     void perform(const UserAction& action, std::string& detail);
     void type_key(QWidget* target, const KeyStroke& key);
-    void paste_into(class QLineEdit* edit, const UserAction& action);
+    void paste_into(QLineEdit* edit, const UserAction& action);
     void scroll(const UserAction& action, std::string& detail);
     void press(const UserAction& action);
     std::string check(const UserAction& action, std::size_t messages_before, int redraws_before);
