@@ -64,6 +64,15 @@ void FormInputsTest::startup_controls() {
     QCOMPARE(bar(f, "VScroll3"), 440);
     QCOMPARE(f.control<QScrollBar>("HScroll1")->value(), 20);
     QCOMPARE(f.form->windowTitle(), QString("Стеловир"));
+    // The picture buttons tell what they do by their tooltips, to the eye and to a screen reader.
+    for (const char* name :
+         {"Command4", "Command5", "Command6", "Command7", "Command8", "Command9"}) {
+        QVERIFY(!f.control(name)->toolTip().isEmpty());
+        QCOMPARE(f.control(name)->accessibleName(), f.control(name)->toolTip());
+    }
+    QCOMPARE(f.control("Command5")->toolTip(), QString("Вверх"));
+    QCOMPARE(f.control("Command4")->toolTip(), QString("Сохранить картинку"));
+    QVERIFY(!f.control("bomb_sight")->accessibleName().isEmpty());
     QVERIFY(f.messages.empty());
 }
 
