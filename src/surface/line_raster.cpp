@@ -1,6 +1,8 @@
 #include "surface/line_raster.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 namespace stelovir {
@@ -55,6 +57,32 @@ PixelPoint end_pixel(const PixelView& view, const ClipEnd& end, double x0, doubl
     return {floor_index(x, -1, view.width), floor_index(y, -1, view.height)};
 }
 
+// Bresenham between two pixels on the picture, both included: one pixel for
+// every step along the longer axis, and a step along the shorter one whenever
+// the error calls for it.
+void walk(const PixelView& view, PixelPoint a, PixelPoint b, std::uint32_t mask) {
+    const int dx = std::abs(b.x - a.x);
+    const int dy = std::abs(b.y - a.y);
+    const std::ptrdiff_t step_x = a.x < b.x ? 1 : -1;
+    const std::ptrdiff_t step_y = a.y < b.y ? view.stride : -std::ptrdiff_t{view.stride};
+    const bool along_x = dx >= dy;
+    const int major = along_x ? dx : dy;
+    const int minor = along_x ? dy : dx;
+    const std::ptrdiff_t major_step = along_x ? step_x : step_y;
+    const std::ptrdiff_t minor_step = along_x ? step_y : step_x;
+    std::ptrdiff_t at = static_cast<std::ptrdiff_t>(a.y) * view.stride + a.x;
+    int err = major / 2;
+    for (int n = 0; n <= major; ++n) {
+        view.pixels[at] &= mask;
+        at += major_step;
+        err -= minor;
+        if (err < 0) {
+            err += major;
+            at += minor_step;
+        }
+    }
+}
+
 } // namespace
 
 void draw_line(const PixelView& view, double x1, double y1, double x2, double y2,
@@ -73,35 +101,29 @@ void draw_line(const PixelView& view, double x1, double y1, double x2, double y2
         return;
 
     // Unclipped ends keep their own coordinates exactly.
-    const PixelPoint a =
+    PixelPoint a =
         t0.t > 0 ? end_pixel(view, t0, x1, y1, dx, dy)
                  : PixelPoint{floor_index(x1, -1, view.width), floor_index(y1, -1, view.height)};
-    const PixelPoint b =
+    PixelPoint b =
         t1.t < 1 ? end_pixel(view, t1, x1, y1, dx, dy)
                  : PixelPoint{floor_index(x2, -1, view.width), floor_index(y2, -1, view.height)};
-
-    // Bresenham between the end pixels.
-    int x = a.x;
-    int y = a.y;
-    const int step_x = x < b.x ? 1 : -1;
-    const int step_y = y < b.y ? 1 : -1;
-    const int ax = std::abs(b.x - x);
-    const int ay = -std::abs(b.y - y);
-    int err = ax + ay;
-    for (;;) {
-        view.mask(x, y, mask);
-        if (x == b.x && y == b.y)
-            break;
-        const int e2 = 2 * err;
-        if (e2 >= ay) {
-            err += ay;
-            x += step_x;
-        }
-        if (e2 <= ax) {
-            err += ax;
-            y += step_y;
-        }
-    }
+    // An end on the right or bottom edge lies in the pixel beyond it, as does
+    // an end that rounding pushed just off the picture. Both ends beyond one
+    // edge leave the segment along it, off the picture; otherwise the end
+    // pixel moves onto the picture, where the segment's last visible pixel is.
+    const auto beyond = [&](const PixelPoint& p, const PixelPoint& q) {
+        return (p.x < 0 && q.x < 0) || (p.x >= view.width && q.x >= view.width) ||
+               (p.y < 0 && q.y < 0) || (p.y >= view.height && q.y >= view.height);
+    };
+    if (beyond(a, b))
+        return;
+    const auto onto_picture = [&](PixelPoint& p) {
+        p.x = std::clamp(p.x, 0, view.width - 1);
+        p.y = std::clamp(p.y, 0, view.height - 1);
+    };
+    onto_picture(a);
+    onto_picture(b);
+    walk(view, a, b, mask);
 }
 
 } // namespace stelovir
