@@ -100,9 +100,10 @@ void RasterSurface::Print(std::string_view text) {
     const double y = current_y_ * pixels_per_mm_;
     if (std::isfinite(x) && std::isfinite(y) && std::fabs(x) < text_reach_px &&
         std::fabs(y) < text_reach_px) {
-        const CoverageMask& mask = text_cache_.mask(text);
+        const std::uint32_t ink = pixel_mask(foreground_);
+        const CoverageMask& mask = text_cache_.mask(text, pixel_mask(background_), ink);
         blend_coverage(pixels(), static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
-                       mask, pixel_mask(foreground_));
+                       mask, ink);
         // Text is blended, not masked: a shape drawn again after it is no
         // longer a no-op.
         last_ellipse_.reset();

@@ -1,0 +1,79 @@
+#include "surface/coverage_mask.h"
+
+#include <algorithm>
+
+namespace stelovir {
+
+namespace {
+
+// Covered stretches of a row closer than this are kept as one run: the few
+// empty pixels between them cost less than starting another run.
+constexpr int run_join_gap = 4;
+
+} // namespace
+
+CoverageMask CoverageMask::from_rows(int width, int height, const std::uint8_t* rows) {
+    CoverageMask mask;
+    mask.width = width;
+    mask.height = height;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = rows + static_cast<std::ptrdiff_t>(y) * width;
+        for (int x = 0; x < width;) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            const int x0 = x;
+            int end = x; // one past the last covered pixel so far
+            while (x < width && x - end < run_join_gap) {
+                if (row[x] != 0)
+                    end = x + 1;
+                ++x;
+            }
+            mask.runs.push_back({y, x0, end, mask.alpha.size()});
+            mask.alpha.insert(mask.alpha.end(), row + x0, row + end);
+            x = end;
+        }
+    }
+    return mask;
+}
+
+void CoverageMask::blend_over(std::uint32_t background_pixel, std::uint32_t ink_mask) {
+    if (!over_background.empty() && background == background_pixel && ink == ink_mask)
+        return;
+    background = background_pixel;
+    ink = ink_mask;
+    over_background.resize(alpha.size());
+    for (std::size_t k = 0; k < alpha.size(); ++k)
+        over_background[k] = blend_pixel(background_pixel, alpha[k], ink_mask);
+}
+
+void blend_coverage(const PixelView& view, int left, int top, const CoverageMask& cover,
+                    std::uint32_t ink) {
+    // Without the blend over the background at hand, no pixel counts as background.
+    const bool prepared = cover.ink == ink && cover.over_background.size() == cover.alpha.size();
+    const std::uint32_t background = prepared ? cover.background : ink;
+    const std::uint32_t* const over = prepared ? cover.over_background.data() : nullptr;
+    const std::uint8_t* const alpha = cover.alpha.data();
+    for (const CoverageMask::Run& run : cover.runs) {
+        const int y = top + run.y;
+        if (y < 0 || y >= view.height)
+            continue;
+        const int x0 = std::max(left + run.x0, 0);
+        const int x1 = std::min(left + run.x1, view.width);
+        // The run's pixel k lands on the picture's column x = k - k0.
+        const std::ptrdiff_t k0 = static_cast<std::ptrdiff_t>(run.first) - (left + run.x0);
+        std::uint32_t* const row = view.pixels + static_cast<std::ptrdiff_t>(y) * view.stride;
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t p = row[x];
+            if (p == background && over) {
+                row[x] = over[k0 + x];
+                continue;
+            }
+            const std::uint32_t a = alpha[k0 + x];
+            row[x] = a == 255 ? p & ink : blend_pixel(p, a, ink);
+        }
+    }
+}
+
+} // namespace stelovir
