@@ -115,16 +115,26 @@ void EllipseQuarter::flat_part(std::uint32_t m, QuarterSpan span) const {
     const double first_v_sq = height_sq(first + 0.5);
     int row = last_true(row_lo, row_hi, floor_within(cy_ - std::sqrt(first_v_sq), row_lo, row_hi),
                         [&](int j) { return row_above(j, first_v_sq); });
-    // Held in locals: the pixel writes could otherwise alias the bounds.
+    // Held in locals: the pixel writes could otherwise alias them. Columns and
+    // edges are counted in doubles too, which hold these numbers exactly; the
+    // columns all meet the quarter, so no half-height squared is negative.
     const int on_lo = row_lo_;
     const int on_hi = row_hi_;
     const std::ptrdiff_t row_step = row_step_;
     const std::ptrdiff_t col_step = col_step_;
+    const double cx = cx_;
+    const double cy = cy_;
+    const double rx_sq = rx_sq_;
+    const double scale = height_scale_;
     std::ptrdiff_t at = offset(first, row);
-    for (int i = first; i <= last; ++i, at += col_step) {
-        const double v_sq = height_sq(i + 0.5);
-        while (row < row_hi && square(cy_ - (row + 1)) >= v_sq) {
+    double x = first + 0.5;
+    double below = row + 1.0; // the upper edge of the row below
+    for (int i = first; i <= last; ++i, x += 1, at += col_step) {
+        const double d = x - cx;
+        const double v_sq = scale * (rx_sq - d * d);
+        while (row < row_hi && square(cy - below) >= v_sq) {
             ++row;
+            below += 1;
             at += row_step;
         }
         if (row >= on_lo && row <= on_hi)
@@ -182,11 +192,19 @@ void EllipseQuarter::steep_part(std::uint32_t m, QuarterSpan span) const {
     const int on_hi = col_hi_;
     const std::ptrdiff_t row_step = row_step_;
     const std::ptrdiff_t col_step = col_step_;
+    const double cx = cx_;
+    const double cy = cy_;
+    const double ry_sq = ry_sq_;
+    const double scale = width_scale_;
     std::ptrdiff_t at = offset(col, first);
-    for (int j = first; j <= last; ++j, at += row_step) {
-        const double h_sq = width_sq(j + 0.5);
-        while (col < col_hi && square((col + 1) - cx_) <= h_sq) {
+    double y = first + 0.5;
+    double right = col + 1.0; // the left edge of the column to the right
+    for (int j = first; j <= last; ++j, y += 1, at += row_step) {
+        const double d = y - cy;
+        const double h_sq = scale * (ry_sq - d * d);
+        while (col < col_hi && square(right - cx) <= h_sq) {
             ++col;
+            right += 1;
             at += col_step;
         }
         if (col >= on_lo && col <= on_hi)

@@ -89,13 +89,21 @@ void draw_line(const PixelView& view, double x1, double y1, double x2, double y2
                std::uint32_t mask) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return;
+    const double w = view.width;
+    const double h = view.height;
+    // Most segments lie on the picture: their end pixels need no clipping.
+    const auto on_picture = [&](double x, double y) { return x >= 0 && x < w && y >= 0 && y < h; };
+    if (on_picture(x1, y1) && on_picture(x2, y2)) {
+        walk(view, {static_cast<int>(x1), static_cast<int>(y1)},
+             {static_cast<int>(x2), static_cast<int>(y2)}, mask);
+        return;
+    }
+
     const double dx = x2 - x1;
     const double dy = y2 - y1;
     using Edge = ClipEnd::Edge;
     ClipEnd t0{0};
     ClipEnd t1{1};
-    const double w = view.width;
-    const double h = view.height;
     if (!clip_edge(-dx, x1, Edge::x, 0, t0, t1) || !clip_edge(dx, w - x1, Edge::x, w, t0, t1) ||
         !clip_edge(-dy, y1, Edge::y, 0, t0, t1) || !clip_edge(dy, h - y1, Edge::y, h, t0, t1))
         return;
