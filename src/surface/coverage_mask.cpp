@@ -50,10 +50,13 @@ void CoverageMask::blend_over(std::uint32_t background_pixel, std::uint32_t ink_
 
 void blend_coverage(const PixelView& view, int left, int top, const CoverageMask& cover,
                     std::uint32_t ink) {
-    // Without the blend over the background at hand, no pixel counts as background.
-    const bool prepared = cover.ink == ink && cover.over_background.size() == cover.alpha.size();
-    const std::uint32_t background = prepared ? cover.background : ink;
-    const std::uint32_t* const over = prepared ? cover.over_background.data() : nullptr;
+    const auto blend = [ink](std::uint32_t p, std::uint32_t a) {
+        return a == 255 ? p & ink : blend_pixel(p, a, ink);
+    };
+    // The kept blend over the background serves only the ink it was made with.
+    const bool kept = cover.ink == ink && cover.over_background.size() == cover.alpha.size();
+    const std::uint32_t background = cover.background;
+    const std::uint32_t* const over = cover.over_background.data();
     const std::uint8_t* const alpha = cover.alpha.data();
     for (const CoverageMask::Run& run : cover.runs) {
         const int y = top + run.y;
@@ -64,14 +67,14 @@ void blend_coverage(const PixelView& view, int left, int top, const CoverageMask
         // The run's pixel k lands on the picture's column x = k - k0.
         const std::ptrdiff_t k0 = static_cast<std::ptrdiff_t>(run.first) - (left + run.x0);
         std::uint32_t* const row = view.pixels + static_cast<std::ptrdiff_t>(y) * view.stride;
-        for (int x = x0; x < x1; ++x) {
-            const std::uint32_t p = row[x];
-            if (p == background && over) {
-                row[x] = over[k0 + x];
-                continue;
+        if (kept) {
+            for (int x = x0; x < x1; ++x) {
+                const std::uint32_t p = row[x];
+                row[x] = p == background ? over[k0 + x] : blend(p, alpha[k0 + x]);
             }
-            const std::uint32_t a = alpha[k0 + x];
-            row[x] = a == 255 ? p & ink : blend_pixel(p, a, ink);
+        } else {
+            for (int x = x0; x < x1; ++x)
+                row[x] = blend(row[x], alpha[k0 + x]);
         }
     }
 }
