@@ -64,17 +64,19 @@ void blend_coverage(const PixelView& view, int left, int top, const CoverageMask
             continue;
         const int x0 = std::max(left + run.x0, 0);
         const int x1 = std::min(left + run.x1, view.width);
-        // The run's pixel k lands on the picture's column x = k - k0.
-        const std::ptrdiff_t k0 = static_cast<std::ptrdiff_t>(run.first) - (left + run.x0);
-        std::uint32_t* const row = view.pixels + static_cast<std::ptrdiff_t>(y) * view.stride;
+        if (x0 >= x1)
+            continue;
+        // The run's pixels from the one that lands on column x0.
+        const std::size_t k = run.first + static_cast<std::size_t>(x0 - (left + run.x0));
+        const std::uint8_t* a = alpha + k;
+        std::uint32_t* p = view.pixels + static_cast<std::ptrdiff_t>(y) * view.stride + x0;
+        std::uint32_t* const end = p + (x1 - x0);
         if (kept) {
-            for (int x = x0; x < x1; ++x) {
-                const std::uint32_t p = row[x];
-                row[x] = p == background ? over[k0 + x] : blend(p, alpha[k0 + x]);
-            }
+            for (const std::uint32_t* o = over + k; p != end; ++p, ++a, ++o)
+                *p = *p == background ? *o : blend(*p, *a);
         } else {
-            for (int x = x0; x < x1; ++x)
-                row[x] = blend(row[x], alpha[k0 + x]);
+            for (; p != end; ++p, ++a)
+                *p = blend(*p, *a);
         }
     }
 }
