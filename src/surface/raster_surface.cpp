@@ -27,16 +27,20 @@ constexpr double text_reach_px = 1 << 20;
 RasterSurface::RasterSurface(int width_px, int height_px, double pixels_per_mm)
     : image_(width_px, height_px, QImage::Format_RGB32)
     , pixels_per_mm_(pixels_per_mm)
+    , view_{nullptr, static_cast<int>(image_.bytesPerLine() / sizeof(std::uint32_t)),
+            image_.width(), image_.height()}
     , text_cache_(pixels_per_mm) {
     Cls();
 }
 
+// The picture's size never changes, only where its pixels are once a shared
+// copy is detached.
 PixelView RasterSurface::pixels() {
     if (image_.isNull())
         return {};
-    return {reinterpret_cast<std::uint32_t*>(image_.bits()),
-            static_cast<int>(image_.bytesPerLine() / sizeof(std::uint32_t)), image_.width(),
-            image_.height()};
+    PixelView view = view_;
+    view.pixels = reinterpret_cast<std::uint32_t*>(image_.bits());
+    return view;
 }
 
 // A plain fill: every redraw starts with it.
