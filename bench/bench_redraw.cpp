@@ -24,8 +24,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace stelovir;
 using stelovir::testing::startup_controls;
@@ -174,18 +175,28 @@ void BM_window_arrow_angle(benchmark::State& st) {
     });
 }
 
-// Keeps the median of every benchmark while the console shows the table.
+// Keeps the median of every benchmark, in the order they ran, while the
+// console shows the full table.
 class MedianReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) *
-                    1e9;
+                medians.emplace_back(run.run_name.function_name,
+                                     run.GetAdjustedRealTime() /
+                                         benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9);
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> medians; // nanoseconds
+
+    // The median of a benchmark in nanoseconds, 0 when it did not run.
+    double median(const std::string& name) const {
+        for (const auto& [run, ns] : medians)
+            if (run == name)
+                return ns;
+        return 0;
+    }
+
+    std::vector<std::pair<std::string, double>> medians; // nanoseconds
 };
 
 } // namespace
@@ -223,30 +234,32 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto& m = reporter.medians;
-    const auto median = [&m](const char* name) {
-        const auto found = m.find(name);
-        return found == m.end() ? 0.0 : found->second;
-    };
-    const double floor = median("BM_Cls");
-    const double heaviest = median("BM_heaviest_redraw");
-    const double baseline = median("BM_heaviest_redraw_QPainter");
-    const double paste = median("BM_window_paste_height");
-    const double arrow = median("BM_window_arrow_angle");
+    std::printf("\nMedians of this run:\n");
+    for (const auto& [name, ns] : reporter.medians)
+        std::printf("  %-40s %12.2f us\n", name.c_str(), ns / 1000);
+
+    const double floor = reporter.median("BM_Cls");
+    const double heaviest = reporter.median("BM_heaviest_redraw");
+    const double baseline = reporter.median("BM_heaviest_redraw_QPainter");
+    const double paste = reporter.median("BM_window_paste_height");
+    const double arrow = reporter.median("BM_window_arrow_angle");
     if (floor <= 0 || heaviest <= 0 || baseline <= 0 || paste <= 0 || arrow <= 0) {
         std::printf("\nRatios need the Cls, heaviest, QPainter and window cases in the run.\n");
         return 0;
     }
     bool met = true;
-    const auto line = [&met](const char* what, double value, const char* unit, bool ok) {
+    const auto line = [&met](const char* what, double value, const char* unit, const char* limit,
+                             bool ok) {
         met = met && ok;
-        std::printf("  %-44s %10.2f %-3s %s\n", what, value, unit, ok ? "ok" : "MISSED");
+        std::printf("  %-42s %9.2f %-2s  %-10s %s\n", what, value, unit, limit,
+                    ok ? "ok" : "MISSED");
     };
-    std::printf("\nMedians of this run:\n");
-    line("heaviest redraw / Cls floor (at most 10)", heaviest / floor, "x", heaviest / floor <= 10);
-    line("QPainter baseline / heaviest (at least 20)", baseline / heaviest, "x",
+    std::printf("\nWhat the program is held to, from these medians:\n");
+    std::printf("  %-42s %12s  %-10s %s\n", "measure", "value", "limit", "verdict");
+    line("heaviest redraw / Cls floor", heaviest / floor, "x", "<= 10 x", heaviest / floor <= 10);
+    line("QPainter baseline / heaviest redraw", baseline / heaviest, "x", ">= 20 x",
          baseline / heaviest >= 20);
-    line("pasted height, cascade and repaint (< 1 ms)", paste / 1000, "us", paste < 1e6);
-    line("angle arrow step, cascade and repaint (< 1 ms)", arrow / 1000, "us", arrow < 1e6);
+    line("pasted height, cascade and repaint", paste / 1000, "us", "< 1000 us", paste < 1e6);
+    line("angle arrow step, cascade and repaint", arrow / 1000, "us", "< 1000 us", arrow < 1e6);
     return met ? 0 : 1;
 }

@@ -2,45 +2,11 @@
 
 #include "surface/pixel_view.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace stelovir {
-
-// How much of each pixel a rendered shape covers: 0 leaves the picture alone,
-// 255 covers a pixel fully. Rows of `width` bytes, and the stretches of each
-// row that cover anything, so that drawing skips the empty space between
-// glyphs.
-struct CoverageMask {
-    struct Run {
-        int y;
-        int x0;
-        int x1; // one past the last
-    };
-
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> coverage;
-    std::vector<Run> runs;
-
-    // Finds the runs once the coverage is filled in.
-    void index_runs() {
-        runs.clear();
-        for (int y = 0; y < height; ++y) {
-            const std::uint8_t* row = coverage.data() + static_cast<std::ptrdiff_t>(y) * width;
-            for (int x = 0; x < width;) {
-                if (row[x] == 0) {
-                    ++x;
-                    continue;
-                }
-                const int x0 = x;
-                while (x < width && row[x] != 0)
-                    ++x;
-                runs.push_back({y, x0, x});
-            }
-        }
-    }
-};
 
 // Moves a pixel from p towards p AND mask by a / 255, rounded, in every
 // channel. Two channels are worked at once in 16-bit lanes; the share never
@@ -55,22 +21,39 @@ constexpr std::uint32_t blend_pixel(std::uint32_t p, std::uint32_t a, std::uint3
     return p - (share(drop & 0x00FF00FFu) | (share((drop >> 8) & 0x00FF00FFu) << 8));
 }
 
+// How much of each pixel a rendered shape covers: 0 leaves the picture alone,
+// 255 covers a pixel fully. Only the stretches of each row that cover anything
+// are kept, so that drawing skips the empty space between glyphs.
+struct CoverageMask {
+    struct Run {
+        int y;
+        int x0;
+        int x1;            // one past the last
+        std::size_t first; // the index of its first pixel in `alpha`
+    };
+
+    int width = 0;
+    int height = 0;
+    std::vector<Run> runs;
+    std::vector<std::uint8_t> alpha; // the runs' pixels, run after run
+
+    // The runs' pixels blended with `ink` over a plain `background`, in the
+    // order of `alpha`. Most of a caption lands on the plain background, and
+    // those pixels need no arithmetic then.
+    std::uint32_t background = 0;
+    std::uint32_t ink = 0;
+    std::vector<std::uint32_t> over_background;
+
+    // The mask of `height` rows of `width` bytes each.
+    static CoverageMask from_rows(int width, int height, const std::uint8_t* rows);
+
+    // Makes `over_background` hold the blend over `background` with `ink`.
+    void blend_over(std::uint32_t background_pixel, std::uint32_t ink_mask);
+};
+
 // Draws a coverage mask with its top-left corner at pixel (left, top),
-// clipped to the picture: pixel := pixel - a * (pixel - (pixel AND mask)).
-inline void blend_coverage(const PixelView& view, int left, int top, const CoverageMask& cover,
-                           std::uint32_t mask) {
-    for (const CoverageMask::Run& run : cover.runs) {
-        const int y = top + run.y;
-        if (y < 0 || y >= view.height)
-            continue;
-        const int x0 = std::max(left + run.x0, 0);
-        const int x1 = std::min(left + run.x1, view.width);
-        const std::uint8_t* a_row =
-            cover.coverage.data() + static_cast<std::ptrdiff_t>(run.y) * cover.width - left;
-        std::uint32_t* row = view.pixels + static_cast<std::ptrdiff_t>(y) * view.stride;
-        for (int x = x0; x < x1; ++x)
-            row[x] = blend_pixel(row[x], a_row[x], mask);
-    }
-}
+// clipped to the picture: pixel := pixel - a * (pixel - (pixel AND ink)).
+void blend_coverage(const PixelView& view, int left, int top, const CoverageMask& cover,
+                    std::uint32_t ink);
 
 } // namespace stelovir

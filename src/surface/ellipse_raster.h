@@ -1,27 +1,24 @@
 #pragma once
 
+#include "surface/pixel_ellipse.h"
 #include "surface/pixel_view.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace stelovir {
 
-// An axis-aligned ellipse in pixels: centre (cx, cy), horizontal semi-axis rx,
-// vertical semi-axis ry. The drawing functions expect finite values with
-// rx, ry >= 0 and work row by row over the picture's rows only, so a huge or
-// far-away ellipse costs no more than the part of it that is visible.
-struct PixelEllipse {
-    double cx = 0;
-    double cy = 0;
-    double rx = 0;
-    double ry = 0;
-};
+// The drawing functions expect finite values with rx, ry >= 0. They walk only
+// the columns and rows that reach the picture, so a huge or far-away ellipse
+// costs no more than the part of it that is visible, and the outline costs
+// about its length in pixels.
 
-// Masks a connected one-pixel outline with `outline`: the pixels where the
-// curve crosses a row's or a column's centre line, and those of its four
-// extreme points, so that even a radius of 0 marks the centre pixel. With a
-// `fill`, every pixel whose centre lies inside is masked with it as well (the
-// mask pen makes the order of the two irrelevant).
+// Masks a connected one-pixel outline with `outline`: one pixel where the
+// curve crosses each column's centre line while it is flatter than 45
+// degrees and each row's while it is steeper, and those of its four extreme
+// points, so that even a radius of 0 marks the centre pixel. With a `fill`,
+// every pixel whose centre lies inside is masked with it as well (the mask pen
+// makes the order of the two irrelevant).
 void draw_ellipse(const PixelView& view, const PixelEllipse& e, std::uint32_t outline,
                   std::optional<std::uint32_t> fill);
 

@@ -1,6 +1,8 @@
 #include "surface/line_raster.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 namespace stelovir {
@@ -55,53 +57,81 @@ PixelPoint end_pixel(const PixelView& view, const ClipEnd& end, double x0, doubl
     return {floor_index(x, -1, view.width), floor_index(y, -1, view.height)};
 }
 
+// Bresenham between two pixels on the picture, both included: one pixel for
+// every step along the longer axis, and a step along the shorter one whenever
+// the error calls for it.
+void walk(const PixelView& view, PixelPoint a, PixelPoint b, std::uint32_t mask) {
+    const int dx = std::abs(b.x - a.x);
+    const int dy = std::abs(b.y - a.y);
+    const std::ptrdiff_t step_x = a.x < b.x ? 1 : -1;
+    const std::ptrdiff_t step_y = a.y < b.y ? view.stride : -std::ptrdiff_t{view.stride};
+    const bool along_x = dx >= dy;
+    const int major = along_x ? dx : dy;
+    const int minor = along_x ? dy : dx;
+    const std::ptrdiff_t major_step = along_x ? step_x : step_y;
+    const std::ptrdiff_t minor_step = along_x ? step_y : step_x;
+    std::ptrdiff_t at = static_cast<std::ptrdiff_t>(a.y) * view.stride + a.x;
+    int err = major / 2;
+    for (int n = 0; n <= major; ++n) {
+        view.pixels[at] &= mask;
+        at += major_step;
+        err -= minor;
+        if (err < 0) {
+            err += major;
+            at += minor_step;
+        }
+    }
+}
+
 } // namespace
 
 void draw_line(const PixelView& view, double x1, double y1, double x2, double y2,
                std::uint32_t mask) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return;
+    const double w = view.width;
+    const double h = view.height;
+    // Most segments lie on the picture: their end pixels need no clipping.
+    const auto on_picture = [&](double x, double y) { return x >= 0 && x < w && y >= 0 && y < h; };
+    if (on_picture(x1, y1) && on_picture(x2, y2)) {
+        walk(view, {static_cast<int>(x1), static_cast<int>(y1)},
+             {static_cast<int>(x2), static_cast<int>(y2)}, mask);
+        return;
+    }
+
     const double dx = x2 - x1;
     const double dy = y2 - y1;
     using Edge = ClipEnd::Edge;
     ClipEnd t0{0};
     ClipEnd t1{1};
-    const double w = view.width;
-    const double h = view.height;
     if (!clip_edge(-dx, x1, Edge::x, 0, t0, t1) || !clip_edge(dx, w - x1, Edge::x, w, t0, t1) ||
         !clip_edge(-dy, y1, Edge::y, 0, t0, t1) || !clip_edge(dy, h - y1, Edge::y, h, t0, t1))
         return;
 
     // Unclipped ends keep their own coordinates exactly.
-    const PixelPoint a =
+    PixelPoint a =
         t0.t > 0 ? end_pixel(view, t0, x1, y1, dx, dy)
                  : PixelPoint{floor_index(x1, -1, view.width), floor_index(y1, -1, view.height)};
-    const PixelPoint b =
+    PixelPoint b =
         t1.t < 1 ? end_pixel(view, t1, x1, y1, dx, dy)
                  : PixelPoint{floor_index(x2, -1, view.width), floor_index(y2, -1, view.height)};
-
-    // Bresenham between the end pixels.
-    int x = a.x;
-    int y = a.y;
-    const int step_x = x < b.x ? 1 : -1;
-    const int step_y = y < b.y ? 1 : -1;
-    const int ax = std::abs(b.x - x);
-    const int ay = -std::abs(b.y - y);
-    int err = ax + ay;
-    for (;;) {
-        view.mask(x, y, mask);
-        if (x == b.x && y == b.y)
-            break;
-        const int e2 = 2 * err;
-        if (e2 >= ay) {
-            err += ay;
-            x += step_x;
-        }
-        if (e2 <= ax) {
-            err += ax;
-            y += step_y;
-        }
-    }
+    // An end on the right or bottom edge lies in the pixel beyond it, as does
+    // an end that rounding pushed just off the picture. Both ends beyond one
+    // edge leave the segment along it, off the picture; otherwise the end
+    // pixel moves onto the picture, where the segment's last visible pixel is.
+    const auto beyond = [&](const PixelPoint& p, const PixelPoint& q) {
+        return (p.x < 0 && q.x < 0) || (p.x >= view.width && q.x >= view.width) ||
+               (p.y < 0 && q.y < 0) || (p.y >= view.height && q.y >= view.height);
+    };
+    if (beyond(a, b))
+        return;
+    const auto onto_picture = [&](PixelPoint& p) {
+        p.x = std::clamp(p.x, 0, view.width - 1);
+        p.y = std::clamp(p.y, 0, view.height - 1);
+    };
+    onto_picture(a);
+    onto_picture(b);
+    walk(view, a, b, mask);
 }
 
 } // namespace stelovir

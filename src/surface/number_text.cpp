@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace stelovir {
@@ -63,9 +64,40 @@ long long leading_magnitude(const std::string& mantissa) {
     return before_point > 0 ? before_point : -zeros_after_point;
 }
 
+// A plain whole number, the common case: blanks, a sign and up to 15 digits
+// with nothing after them. It is exact in a double, so this gives what the
+// full reading below gives, without building any text.
+std::optional<double> read_plain_integer(std::string_view text) {
+    std::size_t i = 0;
+    const auto skip_blanks = [&] {
+        while (i < text.size() && is_blank(text[i]))
+            ++i;
+    };
+    skip_blanks();
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+        skip_blanks();
+    }
+    const std::size_t first = i;
+    long long value = 0;
+    while (i < text.size() && i - first < 15 && is_digit(text[i])) {
+        value = value * 10 + (text[i] - '0');
+        ++i;
+    }
+    if (i == first || i != text.size())
+        return std::nullopt;
+    if (value == 0)
+        return 0.0;
+    return negative ? -static_cast<double>(value) : static_cast<double>(value);
+}
+
 } // namespace
 
 double read_number(std::string_view text) {
+    if (const std::optional<double> plain = read_plain_integer(text))
+        return *plain;
     Scanner scan(text);
     bool negative = false;
     if (const char c = scan.peek(); c == '+' || c == '-') {

@@ -27,16 +27,20 @@ constexpr double text_reach_px = 1 << 20;
 RasterSurface::RasterSurface(int width_px, int height_px, double pixels_per_mm)
     : image_(width_px, height_px, QImage::Format_RGB32)
     , pixels_per_mm_(pixels_per_mm)
+    , view_{nullptr, static_cast<int>(image_.bytesPerLine() / sizeof(std::uint32_t)),
+            image_.width(), image_.height()}
     , text_cache_(pixels_per_mm) {
     Cls();
 }
 
+// The picture's size never changes, only where its pixels are once a shared
+// copy is detached.
 PixelView RasterSurface::pixels() {
     if (image_.isNull())
         return {};
-    return {reinterpret_cast<std::uint32_t*>(image_.bits()),
-            static_cast<int>(image_.bytesPerLine() / sizeof(std::uint32_t)), image_.width(),
-            image_.height()};
+    PixelView view = view_;
+    view.pixels = reinterpret_cast<std::uint32_t*>(image_.bits());
+    return view;
 }
 
 // A plain fill: every redraw starts with it.
@@ -100,9 +104,10 @@ void RasterSurface::Print(std::string_view text) {
     const double y = current_y_ * pixels_per_mm_;
     if (std::isfinite(x) && std::isfinite(y) && std::fabs(x) < text_reach_px &&
         std::fabs(y) < text_reach_px) {
-        const CoverageMask& mask = text_cache_.mask(text);
+        const std::uint32_t ink = pixel_mask(foreground_);
+        const CoverageMask& mask = text_cache_.mask(text, pixel_mask(background_), ink);
         blend_coverage(pixels(), static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
-                       mask, pixel_mask(foreground_));
+                       mask, ink);
         // Text is blended, not masked: a shape drawn again after it is no
         // longer a no-op.
         last_ellipse_.reset();

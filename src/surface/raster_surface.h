@@ -67,6 +67,7 @@ private:
 
     QImage image_;
     double pixels_per_mm_;
+    PixelView view_; // the picture's size and row length, without its pixels
     Colour foreground_ = colours::black;
     Colour background_ = colours::face;
     int fill_style_ = fill_solid;

@@ -57,12 +57,14 @@ double TextMaskCache::line_height_px() {
     return line_height_px_;
 }
 
-const CoverageMask& TextMaskCache::mask(std::string_view text) {
+const CoverageMask& TextMaskCache::mask(std::string_view text, std::uint32_t background,
+                                        std::uint32_t ink) {
     ensure_font();
     ++clock_;
     for (Entry& entry : entries_) {
         if (entry.text == text) {
             entry.last_use = clock_;
+            entry.mask.blend_over(background, ink);
             return entry.mask;
         }
     }
@@ -76,6 +78,7 @@ const CoverageMask& TextMaskCache::mask(std::string_view text) {
     }
     slot->text.assign(text);
     slot->mask = render(text);
+    slot->mask.blend_over(background, ink);
     slot->last_use = clock_;
     return slot->mask;
 }
@@ -87,10 +90,9 @@ CoverageMask TextMaskCache::render(std::string_view text) const {
     const double right =
         std::max(metrics.horizontalAdvance(line), metrics.boundingRect(line).right());
 
-    CoverageMask mask;
-    mask.width = static_cast<int>(std::ceil(right)) + 1;
-    mask.height = static_cast<int>(std::ceil(line_height_px_));
-    QImage canvas = text_canvas(mask.width, mask.height);
+    const int width = static_cast<int>(std::ceil(right)) + 1;
+    const int height = static_cast<int>(std::ceil(line_height_px_));
+    QImage canvas = text_canvas(width, height);
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
@@ -99,15 +101,14 @@ CoverageMask TextMaskCache::render(std::string_view text) const {
         painter.drawText(QPointF(0, ascent_px_), line);
     }
 
-    mask.coverage.resize(static_cast<std::size_t>(mask.width) * mask.height);
-    for (int y = 0; y < mask.height; ++y) {
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        std::uint8_t* out = mask.coverage.data() + static_cast<std::size_t>(y) * mask.width;
-        for (int x = 0; x < mask.width; ++x)
+        std::uint8_t* out = coverage.data() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x)
             out[x] = static_cast<std::uint8_t>(qAlpha(row[x]));
     }
-    mask.index_runs();
-    return mask;
+    return CoverageMask::from_rows(width, height, coverage.data());
 }
 
 } // namespace stelovir

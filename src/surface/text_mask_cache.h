@@ -19,9 +19,10 @@ public:
     // a millimetre is `pixels_per_mm` pixels.
     explicit TextMaskCache(double pixels_per_mm);
 
-    // The coverage of one line of UTF-8 text, rendered on first use. Its
+    // The coverage of one line of UTF-8 text, rendered on first use, with its
+    // pixels blended with `ink` over the plain `background` at hand. Its
     // top-left corner is the top of the line at the start of the text.
-    const CoverageMask& mask(std::string_view text);
+    const CoverageMask& mask(std::string_view text, std::uint32_t background, std::uint32_t ink);
 
     // The height of a line in pixels: how far Print moves down.
     double line_height_px();

@@ -29,6 +29,11 @@ void NumberTextTest::read_number_data() {
     QTest::newRow("integer") << QByteArray("400") << 400.0;
     QTest::newRow("minus") << QByteArray("-20") << -20.0;
     QTest::newRow("plus") << QByteArray("+7") << 7.0;
+    QTest::newRow("leading zeros") << QByteArray(" 007") << 7.0;
+    QTest::newRow("15 digits") << QByteArray("-987654321098765") << -987654321098765.0;
+    QTest::newRow("16 digits") << QByteArray("9876543210987654") << 9876543210987654.0;
+    QTest::newRow("digits then blank") << QByteArray("36 ") << 36.0;
+    QTest::newRow("digits then blank and digit") << QByteArray("36 5") << 365.0;
     QTest::newRow("point") << QByteArray("60.4") << 60.4;
     QTest::newRow("leading point") << QByteArray(".25") << 0.25;
     QTest::newRow("trailing point") << QByteArray("5.") << 5.0;

@@ -1,8 +1,10 @@
 #include "surface/raster_surface.h"
 
 #include <QElapsedTimer>
+#include <QLineF>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -156,6 +158,8 @@ private slots:
     void starts_clear_with_solid_black_fill();
     void line_lands_in_pixel_of_its_millimetres_data();
     void line_lands_in_pixel_of_its_millimetres();
+    void clipped_line_keeps_to_its_segment_data();
+    void clipped_line_keeps_to_its_segment();
     void ring_lands_on_its_radius_data();
     void ring_lands_on_its_radius();
     void mask_pen_ands_colour_with_pixel_data();
@@ -176,6 +180,7 @@ private slots:
     void print_scales_with_pixel_density();
     void print_far_off_or_not_finite_draws_nothing_but_advances();
     void print_cache_keeps_lines_apart();
+    void print_over_a_drawing_blends_what_is_there();
     void shape_drawn_again_after_cls_or_print_shows_again();
     void kept_copy_is_not_drawn_over();
     void hostile_input_data();
@@ -209,6 +214,47 @@ void RasterSurfaceTest::line_lands_in_pixel_of_its_millimetres() {
     const int x1 = int(std::floor(49 * mm * scale));
     const QString failure = only_row(row, x0, x1)(s);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void RasterSurfaceTest::clipped_line_keeps_to_its_segment_data() {
+    // In pixels: the surface below draws at one pixel to a millimetre.
+    QTest::addColumn<QLineF>("segment");
+    QTest::addColumn<int>("count"); // pixels expected, or -1 for any
+    QTest::newRow("shallow across the left edge") << QLineF(-40.5, 10.2, 60.7, 40.9) << -1;
+    QTest::newRow("steep across the top edge") << QLineF(20.3, -50.1, 31.9, 80.4) << -1;
+    QTest::newRow("across a corner") << QLineF(-20.2, 30.6, 30.1, -19.4) << -1;
+    QTest::newRow("across the whole picture") << QLineF(-10, -10, 400, 390) << -1;
+    QTest::newRow("to the right edge") << QLineF(300.5, 100.5, 333, 100.5) << 33;
+    QTest::newRow("up from the bottom edge") << QLineF(50.5, 324, 50.5, 300.5) << 24;
+    QTest::newRow("along the bottom edge") << QLineF(10, 324, 200, 324) << 0;
+    QTest::newRow("along the right edge") << QLineF(333, 10, 333, 200) << 0;
+    QTest::newRow("just inside the bottom edge") << QLineF(-5, 323.5, 400, 323.5) << 333;
+}
+
+// A clipped segment draws a connected run of pixels, each within a pixel of
+// the segment, and only on the picture.
+void RasterSurfaceTest::clipped_line_keeps_to_its_segment() {
+    QFETCH(QLineF, segment);
+    QFETCH(int, count);
+    RasterSurface s(333, 324, 1.0);
+    s.Line(float(segment.x1()), float(segment.y1()), float(segment.x2()), float(segment.y2()));
+    const auto pixels = drawn_pixels(s.image());
+    if (count >= 0)
+        QCOMPARE(int(pixels.size()), count);
+    if (pixels.empty())
+        return;
+    QVERIFY(connected(pixels, s.image().size()));
+    const QPointF a = segment.p1();
+    const QPointF d = segment.p2() - a;
+    for (const QPoint& p : pixels) {
+        const QPointF c(p.x() + 0.5, p.y() + 0.5);
+        const double t =
+            std::clamp(QPointF::dotProduct(c - a, d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+        const QPointF off = c - (a + t * d);
+        const double distance = std::hypot(off.x(), off.y());
+        QVERIFY2(distance <= 1.0,
+                 qPrintable(QString("(%1, %2) is %3 px off").arg(p.x()).arg(p.y()).arg(distance)));
+    }
 }
 
 void RasterSurfaceTest::ring_lands_on_its_radius_data() {
@@ -470,6 +516,8 @@ void RasterSurfaceTest::arc_covers_only_its_sector_data() {
                                          << QList<double>{pi / 2, pi, 3 * pi / 2, 5.8, 0.5};
     QTest::newRow("more than half")
         << 1.0f << 5.0f << QList<double>{pi, 1.1, 4.9} << QList<double>{0, 0.8, 5.2};
+    QTest::newRow("gap inside a quarter") << 1.2f << 0.5f << QList<double>{0.3, 1.4, pi, 3 * pi / 2}
+                                          << QList<double>{0.75, 0.85, 0.95};
     QTest::newRow("whole turn") << 0.f << float(2 * pi) << QList<double>{0, pi / 2, pi, 3 * pi / 2}
                                 << QList<double>{};
 }
@@ -605,6 +653,38 @@ void RasterSurfaceTest::print_cache_keeps_lines_apart() {
         QVERIFY(printed(busy, line(0)) == fresh[0]);
         QVERIFY(printed(busy, line(i)) == fresh[i]);
     }
+}
+
+void RasterSurfaceTest::print_over_a_drawing_blends_what_is_there() {
+    // The same line printed twice: once over the plain background, once over
+    // a blue band. Under the band each pixel keeps its blue channel's share of
+    // the text, as over the background, and its red and green stay 0.
+    const std::string text = " Скорость самолета:  440  км/ч";
+    RasterSurface plain;
+    RasterSurface banded;
+    for (int k = 0; k < 2; ++k) {
+        for (RasterSurface* s : {&plain, &banded}) {
+            s->Cls();
+            s->CurrentY(10);
+        }
+        for (float y = 10; y < 15; y += 0.1f)
+            banded.Line(0, y, 88, y, colours::blue);
+        plain.Print(text);
+        banded.Print(text);
+    }
+    int under_band = 0;
+    for (int y = int(std::floor(10 * mm)); y < int(std::floor(14.5 * mm)); ++y)
+        for (int x = 0; x < int(std::floor(88 * mm)); ++x) {
+            const QRgb over_face = plain.image().pixel(x, y);
+            const QRgb over_blue = banded.image().pixel(x, y);
+            if (!drawn(over_face))
+                continue;
+            ++under_band;
+            QCOMPARE(qRed(over_blue), 0);
+            QCOMPARE(qGreen(over_blue), 0);
+            QCOMPARE(qBlue(over_blue), qBlue(over_face));
+        }
+    QVERIFY(under_band > 100);
 }
 
 void RasterSurfaceTest::shape_drawn_again_after_cls_or_print_shows_again() {
