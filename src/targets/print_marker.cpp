@@ -29,10 +29,7 @@ Landing project(double x, double y, double R, double H, double A0, double K) {
 
 } // namespace
 
-void print_marker(const SightState& state, const ControlView& controls, Surface& bomb_sight,
-                  double x1, double y1, double x2, double y2) {
-    const double X = state.center_x;
-    const double Y = state.center_y;
+MarkerProjection marker_projection(const SightState& state, const ControlView& controls) {
     const double S = state.sight_scale;
     const double H = state.drop_height;
     const double A = state.dive_angle;
@@ -40,9 +37,9 @@ void print_marker(const SightState& state, const ControlView& controls, Surface&
     const double R = state.ground_range;
     const double K = S * 20;
 
-    // The target speed is read afresh for every segment; it is not validated.
-    // An infinite speed is harmless: the arctangent below takes it to a right
-    // angle and the figure sits at a finite limit.
+    // The target speed is not validated. An infinite speed is harmless: the
+    // arctangent below takes it to a right angle and the figure sits at a
+    // finite limit.
     const double V = read_number(controls.Text7);
 
     // Metres the target covers while the bomb falls, and how far below the
@@ -50,18 +47,35 @@ void print_marker(const SightState& state, const ControlView& controls, Surface&
     const double D = V * T / 3.6;
     const float M = static_cast<float>(std::tan((single_half_pi - A) - std::atan((R - D) / H)) * K);
     const double A0 = std::atan(R / H);
+    return {static_cast<double>(state.center_x),
+            static_cast<double>(state.center_y),
+            S,
+            K,
+            H,
+            R,
+            A0,
+            V,
+            M};
+}
 
-    const Landing first = project(x1, y1, R, H, A0, K);
-    const Landing second = project(x2, y2, R, H, A0, K);
+void print_marker(const SightState& state, const ControlView& controls, Surface& bomb_sight,
+                  double x1, double y1, double x2, double y2) {
+    print_marker(marker_projection(state, controls), bomb_sight, x1, y1, x2, y2);
+}
 
-    if (V != 0) {
+void print_marker(const MarkerProjection& p, Surface& bomb_sight, double x1, double y1, double x2,
+                  double y2) {
+    const Landing first = project(x1, y1, p.R, p.H, p.A0, p.K);
+    const Landing second = project(x2, y2, p.R, p.H, p.A0, p.K);
+
+    if (p.V != 0) {
         bomb_sight.FillColor(colours::bright_green);
         bomb_sight.FillStyle(fill_solid);
-        bomb_sight.Circle(static_cast<float>(X), static_cast<float>(Y + M),
-                          static_cast<float>(0.05 * S));
+        bomb_sight.Circle(static_cast<float>(p.X), static_cast<float>(p.Y + p.M),
+                          static_cast<float>(0.05 * p.S));
     }
-    bomb_sight.Line(static_cast<float>(X + first.dx), static_cast<float>(Y + M + first.dy),
-                    static_cast<float>(X + second.dx), static_cast<float>(Y + M + second.dy),
+    bomb_sight.Line(static_cast<float>(p.X + first.dx), static_cast<float>(p.Y + p.M + first.dy),
+                    static_cast<float>(p.X + second.dx), static_cast<float>(p.Y + p.M + second.dy),
                     colours::red);
 }
 

@@ -7,7 +7,6 @@
 namespace stelovir {
 
 // The plan outline of an aircraft carrier, bow pointing away from the aircraft.
-void trg_avianosec_AKAGI(const SightState& state, const ControlView& controls,
-                         Surface& bomb_sight);
+void trg_avianosec_AKAGI(const SightState& state, const ControlView& controls, Surface& bomb_sight);
 
 } // namespace stelovir
