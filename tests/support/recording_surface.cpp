@@ -31,7 +31,9 @@ std::vector<SurfaceCall> RecordingSurface::primitives() const {
     return drawn;
 }
 
-void RecordingSurface::Cls() { calls.push_back({Op::Cls}); }
+void RecordingSurface::Cls() {
+    calls.push_back({Op::Cls});
+}
 
 void RecordingSurface::Line(float x1, float y1, float x2, float y2) {
     calls.push_back(shape(Op::Line, {x1, y1, x2, y2}));
@@ -87,9 +89,8 @@ void RecordingSurface::Print(std::string_view text) {
 }
 
 std::string describe(const SurfaceCall& call) {
-    static const char* const names[] = {"Cls",       "Line",      "Circle",   "Arc",
-                                        "Ellipse",   "FillStyle", "FillColor", "CurrentX",
-                                        "CurrentY",  "Print"};
+    static const char* const names[] = {"Cls",       "Line",      "Circle",   "Arc",      "Ellipse",
+                                        "FillStyle", "FillColor", "CurrentX", "CurrentY", "Print"};
     std::ostringstream out;
     out << names[static_cast<int>(call.op)] << '(';
     for (std::size_t i = 0; i < call.args.size(); ++i)
