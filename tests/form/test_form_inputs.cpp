@@ -43,6 +43,7 @@ private slots:
     void scale_label();
     void dragging_changes_once_on_release();
     void tooltip_tells_the_solution_drawn();
+    void startup_picture_pixels();
 };
 
 void FormInputsTest::startup_controls() {
@@ -325,6 +326,40 @@ void FormInputsTest::tooltip_tells_the_solution_drawn() {
     QCOMPARE(f.form->solution_text(), startup);
     f.arrow("VScroll2", true);
     QVERIFY(f.form->solution_text() != startup);
+}
+
+void FormInputsTest::startup_picture_pixels() {
+    FormFixture f;
+    const QImage& picture = f.form->picture();
+    QCOMPARE(picture.size(), QSize(333, 324));
+    const double px_per_mm = 96 / 25.4;
+    const auto pixel_at = [&](double x_mm, double y_mm) {
+        return picture.pixel(static_cast<int>(x_mm * px_per_mm),
+                             static_cast<int>(y_mm * px_per_mm));
+    };
+    const auto dark = [](QRgb pixel) { return qGray(pixel) < 100; };
+    // The aim mark's bar: 23.6 mm below the centre, from x = 39 to 49 mm.
+    const double aim_row = 43 + f.state().sight_offset;
+    QVERIFY(std::fabs(aim_row - 66.63) < 0.01);
+    for (double x = 39.2; x < 49; x += 0.5)
+        QVERIFY2(dark(pixel_at(x, aim_row)), qPrintable(QString::number(x)));
+    QVERIFY(!dark(pixel_at(36, aim_row)));
+    QVERIFY(!dark(pixel_at(52, aim_row)));
+    // Revi's ring of radius 20 mm about (44, 43) at 45 degrees, and nothing halfway to it.
+    const auto dark_near = [&](double x_mm, double y_mm) {
+        const int cx = static_cast<int>(x_mm * px_per_mm);
+        const int cy = static_cast<int>(y_mm * px_per_mm);
+        for (int y = cy - 1; y <= cy + 1; ++y)
+            for (int x = cx - 1; x <= cx + 1; ++x)
+                if (dark(picture.pixel(x, y)))
+                    return true;
+        return false;
+    };
+    const double on_ring = 20 / std::sqrt(2.0);
+    QVERIFY(dark_near(44 + on_ring, 43 - on_ring));
+    QVERIFY(dark_near(44 - on_ring, 43 + on_ring));
+    QVERIFY(!dark_near(44 + on_ring / 2, 43 - on_ring / 2));
+    QCOMPARE(picture.pixel(300, 300), qRgb(236, 233, 216));
 }
 
 QTEST_MAIN(FormInputsTest)
