@@ -1,6 +1,7 @@
 // The three main inputs and the scale: texts and scroll bars kept in step.
 #include "form/form1.h"
 
+#include "form/box_number.h"
 #include "form/reversed_scroll_bar.h"
 #include "sight/constants.h"
 #include "surface/number_text.h"
@@ -14,10 +15,6 @@
 namespace stelovir {
 
 namespace {
-
-double number_in(const QLineEdit* box) {
-    return read_number(box->text().toStdString());
-}
 
 // The scroll bar position for an accepted value: nearest, halves to even. A
 // value that passes its test but rounds past the bar's end takes that end.

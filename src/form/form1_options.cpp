@@ -1,11 +1,10 @@
 // The input errors, the target speed, the two check boxes and the two lists.
 #include "form/form1.h"
 
+#include "form/bomb_sight_view.h"
+#include "form/box_number.h"
 #include "sight/constants.h"
 #include "sight/sight_err.h"
-#include "surface/number_text.h"
-
-#include "form/bomb_sight_view.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,12 +12,6 @@
 #include <QLineEdit>
 
 namespace stelovir {
-
-namespace {
-double number_in(const QLineEdit* box) {
-    return read_number(box->text().toStdString());
-}
-} // namespace
 
 void Form1::Text4_Change() {
     state_.err_height = number_in(Text4);
