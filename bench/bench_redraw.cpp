@@ -16,6 +16,7 @@
 #include "targets/trg_avianosec_akagi.h"
 #include "targets/trg_circle.h"
 #include "targets/trg_t34.h"
+#include "user_measures.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include <vector>
 
 using namespace stelovir;
+namespace bench = stelovir::bench;
 using stelovir::testing::startup_controls;
 using stelovir::testing::startup_state;
 
@@ -243,11 +245,11 @@ int main(int argc, char** argv) {
     const double baseline = reporter.median("BM_heaviest_redraw_QPainter");
     const double paste = reporter.median("BM_window_paste_height");
     const double arrow = reporter.median("BM_window_arrow_angle");
+    bool met = true;
     if (floor <= 0 || heaviest <= 0 || baseline <= 0 || paste <= 0 || arrow <= 0) {
         std::printf("\nRatios need the Cls, heaviest, QPainter and window cases in the run.\n");
-        return 0;
+        return bench::measure_what_users_feel() ? 0 : 1;
     }
-    bool met = true;
     const auto line = [&met](const char* what, double value, const char* unit, const char* limit,
                              bool ok) {
         met = met && ok;
@@ -261,5 +263,6 @@ int main(int argc, char** argv) {
          baseline / heaviest >= 20);
     line("pasted height, cascade and repaint", paste / 1000, "us", "< 1000 us", paste < 1e6);
     line("angle arrow step, cascade and repaint", arrow / 1000, "us", "< 1000 us", arrow < 1e6);
+    met = bench::measure_what_users_feel() && met;
     return met ? 0 : 1;
 }
