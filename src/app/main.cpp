@@ -1,8 +1,9 @@
 #include "app/command_line.h"
+#include "app/startup_preparation.h"
 #include "form/form1.h"
+#include "form/png_resource.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("stelovir"));
@@ -13,8 +14,10 @@ int main(int argc, char* argv[]) {
     if (const auto status = stelovir::answer_command_line(argc, argv))
         return *status;
 
+    stelovir::StartupPreparation preparation;
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
+    QApplication::setWindowIcon(stelovir::png_resource_icon(QStringLiteral(":/images/icon.png")));
+    preparation.wait();
     stelovir::Form1 window;
     window.show();
     return app.exec();

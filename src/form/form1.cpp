@@ -1,16 +1,17 @@
 #include "form/form1.h"
 
 #include "form/bomb_sight_view.h"
+#include "form/png_resource.h"
 #include "form/reversed_scroll_bar.h"
 #include "form/solution_summary.h"
 #include "form/twips.h"
+#include "form/window_fonts.h"
 #include "sight/constants.h"
 #include "sight/sight_draw.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -30,11 +31,8 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
     : QWidget(parent)
     , present_(present ? std::move(present) : modal_message_box(this)) {
     setWindowTitle("Стеловир");
-    setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPointSize(8);
-    setFont(font);
+    setWindowIcon(png_resource_icon(QStringLiteral(":/images/icon.png")));
+    setFont(window_font());
     // The face colour of the fixed images, so that they show no edge.
     QPalette face = palette();
     const QColor face_colour(236, 233, 216);
@@ -56,7 +54,14 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
+    // Every redraw of Load clears the picture, so only the last one is ever
+    // seen: they are counted as they come and drawn once, when Load is done.
+    // Load changes nothing after its last redraw.
+    loading_ = true;
     Form_Load();
+    loading_ = false;
+    if (redraw_count_ > 0)
+        draw_picture();
     bomb_sight->setFocus();
 }
 
@@ -124,6 +129,11 @@ QString Form1::solution_text() const {
 void Form1::redraw() {
     ++redraw_count_;
     drawn_ = state_;
+    if (!loading_)
+        draw_picture();
+}
+
+void Form1::draw_picture() {
     Sight_draw(state_, control_view(), drawing_, state_.sight_scale);
     bomb_sight->update();
 }

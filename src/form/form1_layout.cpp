@@ -1,9 +1,11 @@
 // Creation and placement of the window's controls, positions in twips.
 #include "form/bomb_sight_view.h"
 #include "form/form1.h"
+#include "form/png_resource.h"
 #include "form/return_key_filter.h"
 #include "form/reversed_scroll_bar.h"
 #include "form/twips.h"
+#include "form/window_fonts.h"
 #include "form/wrapping_check_box.h"
 
 #include <QCheckBox>
@@ -11,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -59,7 +60,7 @@ QComboBox* make_combo(QWidget* parent, const char* name, const QStringList& item
 
 QLabel* make_picture(QWidget* parent, const char* name, const char* image, const QRect& rect) {
     auto* picture = placed(new QLabel(parent), name, rect);
-    picture->setPixmap(QPixmap(QString::fromLatin1(image)));
+    picture->setPixmap(png_resource_pixmap(QString::fromLatin1(image)));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setFocusPolicy(Qt::TabFocus);
     return picture;
@@ -68,18 +69,11 @@ QLabel* make_picture(QWidget* parent, const char* name, const char* image, const
 QPushButton* make_picture_button(QWidget* parent, const char* name, const char* image,
                                  const QString& tooltip, const QRect& rect, int glyph_px) {
     auto* button = placed(new QPushButton(parent), name, rect);
-    button->setIcon(QIcon(QString::fromLatin1(image)));
+    button->setIcon(png_resource_icon(QString::fromLatin1(image)));
     button->setIconSize(QSize(glyph_px, glyph_px));
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);
     return button;
-}
-
-QFont sign_font() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-    font.setPointSize(12);
-    return font;
 }
 
 } // namespace
