@@ -135,7 +135,7 @@ void Form1::redraw() {
 
 void Form1::draw_picture() {
     Sight_draw(state_, control_view(), drawing_, state_.sight_scale);
-    bomb_sight->update();
+    bomb_sight->picture_changed();
 }
 
 void Form1::show_input_error(const char* text) {

@@ -1,6 +1,7 @@
 // Creation and placement of the window's controls, positions in twips.
 #include "form/bomb_sight_view.h"
 #include "form/form1.h"
+#include "form/kept_group_box.h"
 #include "form/png_resource.h"
 #include "form/return_key_filter.h"
 #include "form/reversed_scroll_bar.h"
@@ -19,6 +20,13 @@
 namespace stelovir {
 
 namespace {
+
+// A scroll bar paints every pixel of its own: filling its background first
+// changes no pixel, and tells the toolkit that the frame and window beneath
+// need no repaint when the bar steps.
+void opaque(QScrollBar* bar) {
+    bar->setAutoFillBackground(true);
+}
 
 template <typename Widget> Widget* placed(Widget* widget, const char* name, const QRect& rect) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -44,6 +52,13 @@ QLineEdit* make_text_box(QWidget* parent, const char* name, const QString& text,
 QGroupBox* make_frame(QWidget* parent, const char* name, const QString& caption,
                       const QRect& rect) {
     return placed(new QGroupBox(caption, parent), name, rect);
+}
+
+// The frames under the text boxes and scroll bars, which repaint as the user
+// works, keep their rendering.
+QGroupBox* make_kept_frame(QWidget* parent, const char* name, const QString& caption,
+                           const QRect& rect) {
+    return placed(new KeptGroupBox(caption, parent), name, rect);
 }
 
 QComboBox* make_combo(QWidget* parent, const char* name, const QStringList& items,
@@ -92,6 +107,7 @@ void Form1::create_controls() {
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(1);
     HScroll1->setTracking(false);
+    opaque(HScroll1);
     HScroll1->setValue(10);
     Label8 = make_label(this, "Label8", "Label8", twips_rect(4680, 5640, 375, 375), true);
     make_label(this, "Label9", "%", twips_rect(5040, 5640, 255, 255));
@@ -141,7 +157,7 @@ void Form1::create_sight_frame() {
 }
 
 void Form1::create_input_frame() {
-    Frame1 = make_frame(this, "Frame1", "Исходные данные", twips_rect(5520, 2520, 4815, 1695));
+    Frame1 = make_kept_frame(this, "Frame1", "Исходные данные", twips_rect(5520, 2520, 4815, 1695));
     make_label(Frame1, "Label1", "Высота сброса, м", twips_rect(240, 300, 2415, 375));
     make_label(Frame1, "Label2", "Угол пикирования, град", twips_rect(225, 750, 2415, 375));
     make_label(Frame1, "Label3", "Скорость самолета, км/ч", twips_rect(240, 1200, 2895, 345));
@@ -155,6 +171,12 @@ void Form1::create_input_frame() {
     make_label(Frame1, "Label4", "-/+", twips_rect(3480, 240, 495, 375), true)->setFont(signs);
     make_label(Frame1, "Label5", "+/-", twips_rect(3480, 720, 495, 375), true)->setFont(signs);
     make_label(Frame1, "Label6", "+/-", twips_rect(3480, 1200, 495, 375), true)->setFont(signs);
+    // The signs' boxes overlap the bars by a pixel: the bars lie above them,
+    // so that stepping a bar repaints the bar alone.
+    for (QScrollBar* bar : {VScroll1, VScroll2, VScroll3}) {
+        opaque(bar);
+        bar->raise();
+    }
 
     // The value and error boxes belong to the window and lie over the frame.
     Text1 = make_text_box(this, "Text1", "Text1", twips_rect(8160, 2760, 567, 340));
@@ -166,8 +188,8 @@ void Form1::create_input_frame() {
 }
 
 void Form1::create_options_frame() {
-    Frame3 =
-        make_frame(this, "Frame3", "Дополнительные настройки", twips_rect(5520, 4320, 4815, 1695));
+    Frame3 = make_kept_frame(this, "Frame3", "Дополнительные настройки",
+                             twips_rect(5520, 4320, 4815, 1695));
     Check1 = placed(
         new WrappingCheckBox("Учитывать погрешность при определении параметров бомбометания", this),
         "Check1", twips_rect(5640, 4560, 4575, 375));
