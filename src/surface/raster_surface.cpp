@@ -3,6 +3,7 @@
 #include "surface/coverage_mask.h"
 #include "surface/ellipse_raster.h"
 #include "surface/line_raster.h"
+#include "surface/vector_state.h"
 
 #include <cmath>
 
@@ -43,9 +44,12 @@ PixelView RasterSurface::pixels() {
     return view;
 }
 
-// A plain fill: every redraw starts with it.
+// A plain fill: every redraw starts with it. The fill is wide enough for the
+// library to use the widest vector stores there are; the solution and the
+// drawing that follow are plain floating point.
 void RasterSurface::Cls() {
     image_.fill(to_qrgb(background_));
+    clear_vector_upper_state();
     last_ellipse_.reset();
 }
 
