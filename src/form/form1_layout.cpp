@@ -1,5 +1,6 @@
 // Creation and placement of the window's controls, positions in twips.
 #include "form/bomb_sight_view.h"
+#include "form/edit_history_limit.h"
 #include "form/form1.h"
 #include "form/kept_group_box.h"
 #include "form/png_resource.h"
@@ -44,6 +45,7 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& caption, co
 QLineEdit* make_text_box(QWidget* parent, const char* name, const QString& text, const QRect& rect,
                          bool centred = true) {
     auto* box = placed(new QLineEdit(text, parent), name, rect);
+    new EditHistoryLimit(*box); // owned by the box
     if (centred)
         box->setAlignment(Qt::AlignCenter);
     return box;
@@ -68,6 +70,7 @@ QComboBox* make_combo(QWidget* parent, const char* name, const QStringList& item
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     combo->lineEdit()->installEventFilter(new ReturnKeyFilter(combo));
+    new EditHistoryLimit(*combo->lineEdit()); // owned by the text part
     combo->addItems(items);
     combo->setCurrentIndex(0);
     return combo;
