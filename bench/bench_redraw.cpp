@@ -2,6 +2,7 @@
 // through the window, against the least a redraw must do: clearing the
 // picture. Prints the ratios the program is held to after the table.
 #include "form/form1.h"
+#include "heaviest_case.h"
 #include "painter_surface.h"
 #include "reticles/sight_mk3.h"
 #include "reticles/sight_mk8.h"
@@ -36,27 +37,8 @@ using stelovir::testing::startup_state;
 
 namespace {
 
-constexpr double degrees = single_pi / 180;
-
-// MK3, the carrier at 36 km/h, the band for 50 m, 5 degrees and 50 km/h, scale 40.
-SightState heaviest_state() {
-    SightState s = startup_state();
-    s.sight_scale = 40;
-    s.err_height = 50;
-    s.err_angle = 5 * degrees;
-    s.err_speed = 50;
-    return s;
-}
-
-ControlView heaviest_controls() {
-    ControlView c = startup_controls();
-    c.Text7 = "36";
-    c.Combo1 = "MK3";
-    c.Combo2 = "Авианосец Акаги";
-    c.Check1 = true;
-    c.Check2 = true;
-    return c;
-}
+using stelovir::bench::heaviest_controls;
+using stelovir::bench::heaviest_state;
 
 void BM_Cls(benchmark::State& st) {
     RasterSurface surface;
@@ -270,9 +252,14 @@ int main(int argc, char** argv) {
     };
     std::printf("\nWhat the program is held to, from these medians:\n");
     std::printf("  %-42s %12s  %-10s %s\n", "measure", "value", "limit", "verdict");
-    line("heaviest redraw / Cls floor", heaviest / floor, "x", "<= 10 x", heaviest / floor <= 10);
-    line("QPainter baseline / heaviest redraw", baseline / heaviest, "x", ">= 20 x",
-         baseline / heaviest >= 20);
+    // Timed side by side where they ran so, else from the medians.
+    const double per_clear = reporter.counter("BM_redraw_ratios.heaviest_per_clear");
+    const double per_heaviest = reporter.counter("BM_redraw_ratios.qpainter_per_heaviest");
+    const double heaviest_ratio = per_clear > 0 ? per_clear : heaviest / floor;
+    const double baseline_ratio = per_heaviest > 0 ? per_heaviest : baseline / heaviest;
+    line("heaviest redraw / Cls floor", heaviest_ratio, "x", "<= 5 x", heaviest_ratio <= 5);
+    line("QPainter baseline / heaviest redraw", baseline_ratio, "x", ">= 30 x",
+         baseline_ratio >= 30);
     if (const double slowdown = reporter.counter("BM_Sight_calc_after_Cls.slowdown"))
         line("Sight_calc right after a clear / lanes cleared", slowdown, "x", "<= 1.5 x",
              slowdown <= 1.5);
