@@ -252,14 +252,9 @@ int main(int argc, char** argv) {
     };
     std::printf("\nWhat the program is held to, from these medians:\n");
     std::printf("  %-42s %12s  %-10s %s\n", "measure", "value", "limit", "verdict");
-    // Timed side by side where they ran so, else from the medians.
-    const double per_clear = reporter.counter("BM_redraw_ratios.heaviest_per_clear");
-    const double per_heaviest = reporter.counter("BM_redraw_ratios.qpainter_per_heaviest");
-    const double heaviest_ratio = per_clear > 0 ? per_clear : heaviest / floor;
-    const double baseline_ratio = per_heaviest > 0 ? per_heaviest : baseline / heaviest;
-    line("heaviest redraw / Cls floor", heaviest_ratio, "x", "<= 5 x", heaviest_ratio <= 5);
-    line("QPainter baseline / heaviest redraw", baseline_ratio, "x", ">= 30 x",
-         baseline_ratio >= 30);
+    line("heaviest redraw / Cls floor", heaviest / floor, "x", "<= 5 x", heaviest / floor <= 5);
+    line("QPainter baseline / heaviest redraw", baseline / heaviest, "x", ">= 30 x",
+         baseline / heaviest >= 30);
     if (const double slowdown = reporter.counter("BM_Sight_calc_after_Cls.slowdown"))
         line("Sight_calc right after a clear / lanes cleared", slowdown, "x", "<= 1.5 x",
              slowdown <= 1.5);
