@@ -2,6 +2,7 @@
 #include "app/startup_preparation.h"
 #include "form/form1.h"
 #include "form/png_resource.h"
+#include "form/window_system_options.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
         return *status;
 
     stelovir::StartupPreparation preparation;
+    stelovir::set_window_system_options();
     QApplication app(argc, argv);
     QApplication::setWindowIcon(stelovir::png_resource_icon(QStringLiteral(":/images/icon.png")));
     preparation.wait();

@@ -3,6 +3,7 @@
 #include "form/edit_history_limit.h"
 #include "form/form1.h"
 #include "form/kept_group_box.h"
+#include "form/kept_scroll_bar.h"
 #include "form/png_resource.h"
 #include "form/return_key_filter.h"
 #include "form/reversed_scroll_bar.h"
@@ -104,8 +105,8 @@ void Form1::create_controls() {
     create_sight_buttons();
 
     make_label(this, "Label7", "Масштаб прицела", twips_rect(240, 5640, 1575, 255));
-    HScroll1 =
-        placed(new QScrollBar(Qt::Horizontal, this), "HScroll1", twips_rect(1800, 5640, 2775, 255));
+    HScroll1 = placed(new KeptScrollBar(Qt::Horizontal, this), "HScroll1",
+                      twips_rect(1800, 5640, 2775, 255));
     HScroll1->setRange(1, 40);
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(1);

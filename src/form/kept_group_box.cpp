@@ -1,6 +1,5 @@
 #include "form/kept_group_box.h"
 
-#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -13,41 +12,24 @@ KeptGroupBox::KeptGroupBox(const QString& title, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-KeptGroupBox::Look KeptGroupBox::look() const {
-    return {size(), devicePixelRatioF(), title(), isEnabled(), palette().cacheKey(), font().key(),
-            style()};
+QByteArray KeptGroupBox::look() const {
+    LookBytes look;
+    look << size() << devicePixelRatioF() << title() << isEnabled() << palette().cacheKey()
+         << font().key() << style();
+    return look.bytes();
 }
 
 void KeptGroupBox::paintEvent(QPaintEvent* event) {
-    const Look now = look();
-    if (!kept_.isNull() && now == kept_look_) {
-        QPainter painter(this);
-        for (const QRect& part : event->region())
-            painter.drawImage(
-                part, kept_,
-                QRectF(QPointF(part.topLeft()) * now.ratio, QSizeF(part.size()) * now.ratio));
-        return;
-    }
+    const QByteArray now = look();
     {
-        QPainter background(this);
-        background.fillRect(event->rect(), palette().brush(QPalette::Window));
+        QPainter painter(this);
+        if (kept_.draw(painter, rect(), now))
+            return;
+        painter.fillRect(event->rect(), palette().brush(QPalette::Window));
     }
     QGroupBox::paintEvent(event);
-    // Painted whole, before the controls on it: keep what the window now holds
-    // there, pixel for pixel.
-    kept_ = QImage();
-    if (!event->region().contains(rect()))
-        return;
-    QBackingStore* store = window()->backingStore();
-    const auto* painted = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
-    if (!painted)
-        return;
-    const QRect area(mapTo(window(), QPoint()) * now.ratio, now.size * now.ratio);
-    if (!painted->rect().contains(area))
-        return;
-    kept_ = painted->copy(area);
-    kept_.setDevicePixelRatio(now.ratio);
-    kept_look_ = now;
+    QPainter painted(this);
+    kept_.keep(painted, rect(), now);
 }
 
 } // namespace stelovir

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "form/kept_pictures.h"
+
 #include <QGroupBox>
-#include <QImage>
 
 namespace stelovir {
 
@@ -16,26 +17,16 @@ class KeptGroupBox final : public QGroupBox {
 public:
     KeptGroupBox(const QString& title, QWidget* parent);
 
+    // The next paint paints the frame anew.
+    void forget_picture() { kept_.forget(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // What the kept rendering shows.
-    struct Look {
-        QSize size;
-        qreal ratio = 0;
-        QString title;
-        bool enabled = false;
-        qint64 palette = 0;
-        QString font;
-        const QStyle* style = nullptr;
-        bool operator==(const Look&) const = default;
-    };
+    QByteArray look() const;
 
-    Look look() const;
-
-    QImage kept_;
-    Look kept_look_;
+    KeptPictures kept_{1};
 };
 
 } // namespace stelovir

@@ -3,7 +3,7 @@
 namespace stelovir {
 
 ReversedScrollBar::ReversedScrollBar(int minimum, int maximum, int initial, QWidget* parent)
-    : QScrollBar(Qt::Vertical, parent) {
+    : KeptScrollBar(Qt::Vertical, parent) {
     setRange(minimum, maximum);
     setSingleStep(1);
     setPageStep(1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QScrollBar>
+#include "form/kept_scroll_bar.h"
 
 namespace stelovir {
 
@@ -8,7 +8,7 @@ namespace stelovir {
 // raises the value by one and the lower arrow lowers it. The bar's own value
 // runs top to bottom as usual; scrollValue() is the value the user sees.
 // Dragging the thumb changes the value once, when it is released.
-class ReversedScrollBar final : public QScrollBar {
+class ReversedScrollBar final : public KeptScrollBar {
     Q_OBJECT
 public:
     ReversedScrollBar(int minimum, int maximum, int initial, QWidget* parent);

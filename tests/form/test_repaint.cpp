@@ -1,6 +1,9 @@
 // A step of a value repaints what changed and nothing else, and the window
 // looks exactly as a repaint of the whole would paint it.
 #include "form/changed_region.h"
+#include "form/kept_group_box.h"
+#include "form/kept_scroll_bar.h"
+#include "form/reversed_scroll_bar.h"
 #include "form_fixture.h"
 
 #include <QBackingStore>
@@ -30,6 +33,16 @@ QImage window_pixels(QWidget& window) {
     return image ? image->copy() : QImage();
 }
 
+// The window painted whole by its style, none of it from a kept picture.
+QImage painted_afresh(QWidget& window) {
+    for (KeptScrollBar* bar : window.findChildren<KeptScrollBar*>())
+        bar->kept().forget();
+    for (KeptGroupBox* frame : window.findChildren<KeptGroupBox*>())
+        frame->forget_picture();
+    window.repaint();
+    return window_pixels(window);
+}
+
 QImage filled(QRgb colour) {
     QImage image(20, 10, QImage::Format_RGB32);
     image.fill(colour);
@@ -45,6 +58,8 @@ private slots:
     void changed_region();
     void a_step_repaints_what_changed();
     void partial_repaints_match_a_whole_repaint();
+    void pressed_arrows_match_a_whole_repaint_data();
+    void pressed_arrows_match_a_whole_repaint();
 };
 
 void RepaintTest::changed_region_data() {
@@ -126,8 +141,7 @@ void RepaintTest::partial_repaints_match_a_whole_repaint() {
     QCoreApplication::processEvents();
     QImage stepped = window_pixels(*f.form);
     QVERIFY(!stepped.isNull());
-    f.form->repaint();
-    QCOMPARE(stepped, window_pixels(*f.form));
+    QCOMPARE(stepped, painted_afresh(*f.form));
 
     // A new face colour: the frames that keep their picture paint it anew.
     const QPoint inside_frame = f.control("Frame1")->geometry().center();
@@ -140,8 +154,54 @@ void RepaintTest::partial_repaints_match_a_whole_repaint() {
     QCoreApplication::processEvents();
     stepped = window_pixels(*f.form);
     QVERIFY(stepped.pixel(inside_frame) != old_face);
-    f.form->repaint();
-    QCOMPARE(stepped, window_pixels(*f.form));
+    QCOMPARE(stepped, painted_afresh(*f.form));
+}
+
+// Presses on the arrows of the bars through the window, as the window system
+// delivers them: the bars' looks (an arrow pressed or hovered, the thumb in
+// another place) come back from their kept pictures exactly as a whole
+// repaint paints them. The dive angle's bar is short: its thumb never shows.
+void RepaintTest::pressed_arrows_match_a_whole_repaint_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("end_value");
+    QTest::newRow("dive angle") << QByteArray("VScroll2") << 60;
+    QTest::newRow("scale") << QByteArray("HScroll1") << 20;
+}
+
+void RepaintTest::pressed_arrows_match_a_whole_repaint() {
+    QFETCH(QByteArray, name);
+    QFETCH(int, end_value);
+    FormFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QWindow* window = f.form->windowHandle();
+    auto* bar = f.control<QScrollBar>(name.constData());
+    const bool vertical = bar->orientation() == Qt::Vertical;
+    // The arrow that raises the value and the one that lowers it.
+    const QPoint raise =
+        bar->mapTo(f.form.get(), vertical ? QPoint(bar->width() / 2, 2)
+                                          : QPoint(bar->width() - 3, bar->height() / 2));
+    const QPoint lower =
+        bar->mapTo(f.form.get(), vertical ? QPoint(bar->width() / 2, bar->height() - 3)
+                                          : QPoint(2, bar->height() / 2));
+    // Two steps up, two down: each second step presses the arrow of the
+    // step before, and the bar may paint that look from its kept picture,
+    // the thumb elsewhere.
+    for (int i = 0; i < 12; ++i) {
+        const QPoint arrow = i % 4 < 2 ? raise : lower;
+        const bool check = i % 2 == 1;
+        QTest::mousePress(window, Qt::LeftButton, {}, arrow);
+        QCoreApplication::processEvents();
+        if (check)
+            QCOMPARE(window_pixels(*f.form), painted_afresh(*f.form));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, arrow);
+        QCoreApplication::processEvents();
+        if (check)
+            QCOMPARE(window_pixels(*f.form), painted_afresh(*f.form));
+    }
+    const int value =
+        vertical ? f.control<ReversedScrollBar>(name.constData())->scrollValue() : bar->value();
+    QCOMPARE(value, end_value);
 }
 
 QTEST_MAIN(RepaintTest)
