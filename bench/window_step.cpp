@@ -1,7 +1,9 @@
 // Times steps through the real window on a real X server: a press on an
 // arrow of the dive-angle scroll bar, the whole cascade of handlers and the
 // redraw, and the window's repaint up to the end of its flush. Also times the
-// sight picture's own paint. Prints the medians, in microseconds:
+// sight picture's own paint. The steps run 25 up and 25 down, through values
+// the caption has not shown lately, as a user scrolls. Prints the medians, in
+// microseconds:
 //   step <us> repaint <us> picture <us>
 // Run it with DISPLAY naming an X server and QT_QPA_PLATFORM=xcb.
 #include "form/form1.h"
@@ -88,7 +90,7 @@ int main(int argc, char* argv[]) {
     constexpr int warm_up = 20;
     constexpr int measured = 200;
     for (int i = 0; i < warm_up + measured; ++i) {
-        const QPoint arrow = i % 2 ? bottom : top;
+        const QPoint arrow = (i / 25) % 2 ? bottom : top;
         const int value = bar->value();
         repaint.armed = picture_paint.armed = i >= warm_up;
         const auto start = Clock::now();
