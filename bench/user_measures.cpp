@@ -44,8 +44,9 @@ struct Sample {
     std::vector<double> rss_mib;
 };
 
-bool record(Sample& sample, const char* program, const EnvironmentChanges& environment) {
-    const auto run = run_child(program, {}, environment);
+bool record(Sample& sample, const char* program, const EnvironmentChanges& environment,
+            const std::vector<std::string>& args = {}) {
+    const auto run = run_child(program, args, environment);
     if (!run || run->exit_status != 0)
         return false;
     sample.wall_ms.push_back(run->wall.count() / 1000);
@@ -73,21 +74,24 @@ bool measure_what_users_feel() {
                                 : "on the offscreen platform (no Xvfb)");
 
     // Alternated, each order as often, after a run of each that fills the caches.
+    // With them, for reference, the same empty window with one titled frame:
+    // the least any window with text in it costs.
     constexpr int runs = 15;
     Sample empty;
     Sample program;
-    bool ran = record(empty, STELOVIR_EMPTY_WINDOW, environment) &&
-               record(program, STELOVIR_PROGRAM, environment);
+    Sample one_frame;
+    const auto run_each = [&](bool program_first) {
+        const auto run_empty = [&] { return record(empty, STELOVIR_EMPTY_WINDOW, environment); };
+        const auto run_program = [&] { return record(program, STELOVIR_PROGRAM, environment); };
+        return (program_first ? run_program() && run_empty() : run_empty() && run_program()) &&
+               record(one_frame, STELOVIR_EMPTY_WINDOW, environment, {"--one-frame"});
+    };
+    bool ran = run_each(false);
     empty = {};
     program = {};
-    for (int i = 0; ran && i < runs; ++i) {
-        if (i % 2)
-            ran = record(empty, STELOVIR_EMPTY_WINDOW, environment) &&
-                  record(program, STELOVIR_PROGRAM, environment);
-        else
-            ran = record(program, STELOVIR_PROGRAM, environment) &&
-                  record(empty, STELOVIR_EMPTY_WINDOW, environment);
-    }
+    one_frame = {};
+    for (int i = 0; ran && i < runs; ++i)
+        ran = run_each(i % 2 == 0);
     Verdicts verdicts;
     if (!ran) {
         std::printf("  the program or the empty window did not start and end as expected\n");
@@ -104,6 +108,9 @@ bool measure_what_users_feel() {
                   program_ms / empty_ms <= 1.10);
     verdicts.line("peak RSS / empty window", program_rss / empty_rss, "×", "≤ 1.10×",
                   program_rss / empty_rss <= 1.10);
+    std::printf(
+        "  for reference, one titled frame / empty window: %.2f× start-up, %.2f× peak RSS\n",
+        median(one_frame.wall_ms) / empty_ms, median(one_frame.rss_mib) / empty_rss);
 
     if (display.ready()) {
         const auto run = run_child(STELOVIR_WINDOW_STEP, {},
