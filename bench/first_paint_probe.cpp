@@ -1,6 +1,10 @@
 // Loaded into a program with LD_PRELOAD: ends it as soon as its first window
 // has been painted and the window system holds the picture, so that a
-// benchmark can time start-up to the first painted window from outside.
+// benchmark can time start-up to the first painted window from outside. As
+// it ends it writes the program's peak resident set to stdout:
+//   first-paint-probe peak-rss-kib <N>
+// The peak as the system reports it to the parent would count the parent's
+// own pages too, which a child holds from the fork until it loads its program.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -11,6 +15,20 @@
 #include <unistd.h>
 
 namespace {
+
+// The high-water mark of this process's own pages, from /proc.
+void report_peak_rss() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return;
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+        long kib = 0;
+        if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1)
+            std::printf("first-paint-probe peak-rss-kib %ld\n", kib);
+    }
+    std::fclose(status);
+}
 
 class ExitAfterFirstPaint final : public QObject {
 public:
@@ -24,6 +42,7 @@ public:
             // again; the round trip makes sure the server has the picture.
             QTimer::singleShot(0, this, [] {
                 QGuiApplication::sync();
+                report_peak_rss();
                 std::fflush(nullptr);
                 _exit(0);
             });

@@ -49,8 +49,14 @@ bool record(Sample& sample, const char* program, const EnvironmentChanges& envir
     const auto run = run_child(program, args, environment);
     if (!run || run->exit_status != 0)
         return false;
+    // The probe's own report: the system's peak for a child counts the
+    // benchmark's pages too.
+    const std::string key = "first-paint-probe peak-rss-kib ";
+    const std::size_t at = run->output.find(key);
+    if (at == std::string::npos)
+        return false;
     sample.wall_ms.push_back(run->wall.count() / 1000);
-    sample.rss_mib.push_back(run->peak_rss_mib);
+    sample.rss_mib.push_back(std::stod(run->output.substr(at + key.size())) / 1024);
     return true;
 }
 
