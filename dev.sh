@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
-          desktop-file-utils appstream)
+          qt6-translations-l10n desktop-file-utils appstream)
 # Building the .deb: dpkg-shlibdeps works out its dependencies, file finds the binaries.
 package_tools=(dpkg-dev file)
 build_dir=${BUILD_DIR:-build}

@@ -1,8 +1,11 @@
 #include "app/command_line.h"
 #include "form/form1.h"
+#include "form/toolkit_translation.h"
 
 #include <QApplication>
 #include <QIcon>
+
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("stelovir"));
@@ -14,6 +17,8 @@ int main(int argc, char* argv[]) {
         return *status;
 
     QApplication app(argc, argv);
+    if (const QString problem = stelovir::install_toolkit_translation(app); !problem.isEmpty())
+        std::fprintf(stderr, "stelovir: %s\n", qPrintable(problem));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
     stelovir::Form1 window;
     window.show();

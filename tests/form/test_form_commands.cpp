@@ -131,7 +131,7 @@ void FormCommandsTest::save_replaces_an_earlier_file() {
 void FormCommandsTest::failed_save_is_reported_and_keeps_the_earlier_file_data() {
     QTest::addColumn<QString>("obstacle");
     QTest::newRow("a directory of that name") << "directory";
-    QTest::newRow("a directory that cannot be written") << "read-only";
+    QTest::newRow("a file and directory that cannot be written") << "read-only";
 }
 
 void FormCommandsTest::failed_save_is_reported_and_keeps_the_earlier_file() {
@@ -141,7 +141,10 @@ void FormCommandsTest::failed_save_is_reported_and_keeps_the_earlier_file() {
     if (obstacle == "directory") {
         QVERIFY(QDir(dir.path(".")).mkdir("Bomb_sight.bmp"));
     } else {
-        f.click("Command4"); // an earlier picture that must survive
+        // An earlier picture that must survive: neither it nor its
+        // directory may be written.
+        f.click("Command4");
+        QVERIFY(QFile::setPermissions(dir.path("Bomb_sight.bmp"), QFile::ReadOwner));
         QVERIFY(QFile::setPermissions(dir.path("."), QFile::ReadOwner | QFile::ExeOwner));
         if (QFile probe(dir.path("probe")); probe.open(QIODevice::WriteOnly))
             QSKIP("running with rights that ignore directory permissions");
