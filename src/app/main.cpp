@@ -1,9 +1,9 @@
 #include "app/command_line.h"
 #include "form/form1.h"
 #include "form/toolkit_translation.h"
+#include "form/window_pictures.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 
@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (const QString problem = stelovir::install_toolkit_translation(app); !problem.isEmpty())
         std::fprintf(stderr, "stelovir: %s\n", qPrintable(problem));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
+    QApplication::setWindowIcon(stelovir::window_icon());
     stelovir::Form1 window;
     window.show();
     return app.exec();

@@ -4,6 +4,7 @@
 #include "form/reversed_scroll_bar.h"
 #include "form/solution_summary.h"
 #include "form/twips.h"
+#include "form/window_pictures.h"
 #include "sight/constants.h"
 #include "sight/sight_draw.h"
 
@@ -30,7 +31,7 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
     : QWidget(parent)
     , present_(present ? std::move(present) : modal_message_box(this)) {
     setWindowTitle("Стеловир");
-    setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
+    setWindowIcon(window_icon());
     QFont font;
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setPointSize(8);

@@ -4,6 +4,7 @@
 #include "form/return_key_filter.h"
 #include "form/reversed_scroll_bar.h"
 #include "form/twips.h"
+#include "form/window_pictures.h"
 #include "form/wrapping_check_box.h"
 
 #include <QCheckBox>
@@ -59,7 +60,7 @@ QComboBox* make_combo(QWidget* parent, const char* name, const QStringList& item
 
 QLabel* make_picture(QWidget* parent, const char* name, const char* image, const QRect& rect) {
     auto* picture = placed(new QLabel(parent), name, rect);
-    picture->setPixmap(QPixmap(QString::fromLatin1(image)));
+    show_window_picture(*picture, QString::fromLatin1(image));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setFocusPolicy(Qt::TabFocus);
     return picture;
@@ -68,7 +69,7 @@ QLabel* make_picture(QWidget* parent, const char* name, const char* image, const
 QPushButton* make_picture_button(QWidget* parent, const char* name, const char* image,
                                  const QString& tooltip, const QRect& rect, int glyph_px) {
     auto* button = placed(new QPushButton(parent), name, rect);
-    button->setIcon(QIcon(QString::fromLatin1(image)));
+    button->setIcon(window_picture(QString::fromLatin1(image)));
     button->setIconSize(QSize(glyph_px, glyph_px));
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);

@@ -9,8 +9,8 @@ namespace stelovir {
 
 // A long thin telescopic sight lying across the picture and running out on
 // the right, a small lug near its left end and an upright knob midway.
-QImage draw_sight_mk3() {
-    ArtCanvas canvas(87, 60);
+QImage draw_sight_mk3(double scale) {
+    ArtCanvas canvas(87, 60, scale);
     QPainter& p = canvas.painter();
     const QColor grey(128, 128, 126);
     const QPen edge(QColor(62, 62, 60), 0.5);

@@ -10,8 +10,8 @@ namespace stelovir {
 
 // A reflector sight in muted tones: a compact body, the round lamp housing
 // on its right and a large glass plate tilted up on top.
-QImage draw_sight_revi() {
-    ArtCanvas canvas(87, 60);
+QImage draw_sight_revi(double scale) {
+    ArtCanvas canvas(87, 60, scale);
     QPainter& p = canvas.painter();
     const QColor metal(112, 112, 106);
     const QColor edge(58, 58, 55);

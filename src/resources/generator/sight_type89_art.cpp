@@ -28,8 +28,8 @@ void draw_clamp(QPainter& p, double x, const QColor& grey) {
 
 // A long telescopic sight lying across the picture and running out on the
 // right, a conical eyepiece at its left end and two clamps with hanging feet.
-QImage draw_sight_type89() {
-    ArtCanvas canvas(87, 60);
+QImage draw_sight_type89(double scale) {
+    ArtCanvas canvas(87, 60, scale);
     QPainter& p = canvas.painter();
     const QColor grey(124, 126, 124);
     const QPen edge(QColor(60, 60, 58), 0.5);
