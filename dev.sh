@@ -7,6 +7,9 @@ packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libbenchmark-dev fonts-de
           qt6-translations-l10n desktop-file-utils appstream)
 # Building the .deb: dpkg-shlibdeps works out its dependencies, file finds the binaries.
 package_tools=(dpkg-dev file)
+# Checks the tests run when these are present: lintian on the package, the
+# window on a real X server.
+check_tools=(lintian xvfb xauth xdotool x11-utils)
 build_dir=${BUILD_DIR:-build}
 
 install_missing() {
@@ -34,6 +37,7 @@ run)
     exec "$build_dir/stelovir"
     ;;
 test)
+    install_missing "${package_tools[@]}" "${check_tools[@]}"
     build
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
     ;;
