@@ -9,18 +9,7 @@ packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libbenchmark-dev fonts-de
 package_tools=(dpkg-dev file)
 build_dir=${BUILD_DIR:-build}
 
-install_missing() {
-    local missing=() p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+source scripts/install_missing.sh
 
 build() {
     install_missing "${packages[@]}"
