@@ -1,12 +1,10 @@
 #include "form/picture_file.h"
 
+#include "surface/picture_size.h"
+
 #include <QSaveFile>
 
 namespace stelovir {
-
-namespace {
-constexpr int dots_per_metre_at_96_dpi = 3780;
-}
 
 QString save_bitmap(const QImage& picture, const QString& path) {
     QImage bitmap = picture;

@@ -1,9 +1,8 @@
-// The release solution, the composition of a redraw, the aim mark, the
-// caption and the error band, through the recording surface.
+// The release solution and the error band, through the recording surface.
 #include "sight/constants.h"
 #include "sight/sight_calc.h"
-#include "sight/sight_draw.h"
 #include "sight/sight_err.h"
+#include "support/line_check.h"
 #include "support/recording_surface.h"
 #include "support/startup_state.h"
 
@@ -12,34 +11,13 @@
 #include <cmath>
 
 using namespace stelovir;
+using stelovir::testing::compare_line;
 using stelovir::testing::RecordingSurface;
-using stelovir::testing::startup_controls;
 using stelovir::testing::startup_state;
 using stelovir::testing::SurfaceCall;
-using Op = SurfaceCall::Op;
 
 namespace {
-
 constexpr double degrees = single_pi / 180;
-
-std::vector<SurfaceCall> lines_of(const std::vector<SurfaceCall>& calls) {
-    std::vector<SurfaceCall> lines;
-    for (const SurfaceCall& call : calls)
-        if (call.op == Op::Line)
-            lines.push_back(call);
-    return lines;
-}
-
-void compare_line(const SurfaceCall& call, double x1, double y1, double x2, double y2,
-                  double tolerance) {
-    QCOMPARE(call.op, Op::Line);
-    const double expected[] = {x1, y1, x2, y2};
-    for (int i = 0; i < 4; ++i)
-        QVERIFY2(std::fabs(call.args[i] - expected[i]) <= tolerance,
-                 qPrintable(QString::fromStdString(describe(call)) +
-                            QString(" argument %1, expected %2").arg(i).arg(expected[i])));
-}
-
 } // namespace
 
 class SightTest : public QObject {
@@ -49,14 +27,6 @@ private slots:
     void solution();
     void vertical_dive_puts_the_aim_mark_on_the_centre();
     void offset_is_proportional_to_the_scale();
-    void aim_mark_at_startup();
-    void aim_mark_follows_scale_and_centre();
-    void caption_lines_data();
-    void caption_lines();
-    void redraw_order();
-    void redraw_without_a_matching_name_data();
-    void redraw_without_a_matching_name();
-    void redraw_recomputes_after_the_band();
     void zero_errors_put_both_marks_on_the_aim_row();
     void positive_errors_order_the_marks();
     void band_geometry_and_colour();
@@ -118,143 +88,6 @@ void SightTest::offset_is_proportional_to_the_scale() {
     s.sight_scale = 40;
     Sight_calc(s, 400, 60 * degrees, 440);
     QVERIFY(std::fabs(s.sight_offset - at_20 * 2) < 1e-4f);
-}
-
-void SightTest::aim_mark_at_startup() {
-    SightState s = startup_state();
-    Sight_calc(s, s.drop_height, s.dive_angle, s.plane_speed);
-    RecordingSurface surface;
-    aim_mark(s, surface, 20);
-    const auto lines = surface.primitives();
-    QCOMPARE(lines.size(), std::size_t{5});
-    const double y = 43 + s.sight_offset;
-    QVERIFY(std::fabs(y - 66.6) < 0.05);
-    const double arm = 20.0 / 9;
-    compare_line(lines[0], 39, y, 49, y, 1e-4);
-    compare_line(lines[1], 39, y, 39 - arm, y - arm, 1e-4);
-    compare_line(lines[2], 39, y, 39 - arm, y + arm, 1e-4);
-    compare_line(lines[3], 49, y, 49 + arm, y - arm, 1e-4);
-    compare_line(lines[4], 49, y, 49 + arm, y + arm, 1e-4);
-    for (const SurfaceCall& line : lines)
-        QVERIFY(!line.coloured);
-}
-
-void SightTest::aim_mark_follows_scale_and_centre() {
-    SightState s = startup_state();
-    s.center_x = 54;
-    s.center_y = 33;
-    s.sight_offset = 10;
-    RecordingSurface surface;
-    aim_mark(s, surface, 36);
-    const auto lines = surface.primitives();
-    QCOMPARE(lines.size(), std::size_t{5});
-    compare_line(lines[0], 45, 43, 63, 43, 1e-4);
-    compare_line(lines[1], 45, 43, 41, 39, 1e-4);
-    compare_line(lines[4], 63, 43, 67, 47, 1e-4);
-}
-
-void SightTest::caption_lines_data() {
-    QTest::addColumn<QString>("text7");
-    QTest::addColumn<QString>("second_text");
-    QTest::addColumn<QString>("second_line");
-    QTest::addColumn<QString>("fourth_line");
-    QTest::newRow("start-up") << "0"
-                              << "60"
-                              << " Угол пикирования:  60  град"
-                              << " Скорость цели:  0  км/ч";
-    QTest::newRow("fraction and letters") << "abc"
-                                          << "60.4"
-                                          << " Угол пикирования:  60.4  град"
-                                          << " Скорость цели:  0  км/ч";
-    QTest::newRow("negative speed") << "-20"
-                                    << "12,5"
-                                    << " Угол пикирования:  12  град"
-                                    << " Скорость цели: -20  км/ч";
-}
-
-void SightTest::caption_lines() {
-    QFETCH(QString, text7);
-    QFETCH(QString, second_text);
-    ControlView c = startup_controls();
-    c.Text7 = text7.toStdString();
-    c.Text2 = second_text.toStdString();
-    RecordingSurface surface;
-    surface.CurrentX(30);
-    surface.CurrentY(40);
-    sight_data(c, surface);
-    const auto prints = surface.primitives();
-    QCOMPARE(prints.size(), std::size_t{4});
-    QCOMPARE(prints[0].args, (std::vector<float>{0, 0}));
-    QCOMPARE(QString::fromStdString(prints[0].text), QString(" Высота сброса:  400  м"));
-    QTEST(QString::fromStdString(prints[1].text), "second_line");
-    QCOMPARE(QString::fromStdString(prints[2].text), QString(" Скорость самолета:  440  км/ч"));
-    QTEST(QString::fromStdString(prints[3].text), "fourth_line");
-}
-
-void SightTest::redraw_order() {
-    SightState s = startup_state();
-    ControlView c = startup_controls();
-    c.Check1 = true;
-    c.Check2 = true;
-    RecordingSurface surface;
-    Sight_draw(s, c, surface, 20);
-    const auto& calls = surface.calls;
-    QCOMPARE(calls.front().op, Op::Cls);
-    // Revi: a ring and 23 lines; the aim mark: 5 lines; the circle target: an
-    // ellipse; the band: 8 blue lines; the caption: 4 lines of text.
-    const auto drawn = surface.primitives();
-    QCOMPARE(drawn.size(), std::size_t{1 + 23 + 5 + 1 + 8 + 4});
-    QCOMPARE(drawn[0].op, Op::Circle);
-    QCOMPARE(drawn[24].coloured, false);
-    QCOMPARE(drawn[29].op, Op::Ellipse);
-    for (std::size_t i = 30; i < 38; ++i)
-        QCOMPARE(drawn[i].colour, colours::blue);
-    for (std::size_t i = 38; i < 42; ++i)
-        QCOMPARE(drawn[i].op, Op::Print);
-}
-
-void SightTest::redraw_without_a_matching_name_data() {
-    QTest::addColumn<QString>("reticle");
-    QTest::addColumn<QString>("target");
-    QTest::newRow("typed reticle") << "revi"
-                                   << "Круг";
-    QTest::newRow("typed target") << "Тип89"
-                                  << "Танк";
-}
-
-void SightTest::redraw_without_a_matching_name() {
-    QFETCH(QString, reticle);
-    QFETCH(QString, target);
-    SightState s = startup_state();
-    ControlView c = startup_controls();
-    c.Combo1 = reticle.toStdString();
-    c.Combo2 = target.toStdString();
-    c.Check2 = target != "Круг";
-    RecordingSurface surface;
-    Sight_draw(s, c, surface, 20);
-    const auto drawn = surface.primitives();
-    QCOMPARE(drawn.size(), std::size_t{5 + 4}); // the aim mark and the caption only
-}
-
-void SightTest::redraw_recomputes_after_the_band() {
-    SightState s = startup_state();
-    s.err_height = 50;
-    s.err_angle = 5 * degrees;
-    s.err_speed = 50;
-    ControlView c = startup_controls();
-    c.Check1 = true;
-    RecordingSurface surface;
-    Sight_draw(s, c, surface, 20);
-    const float perturbed = s.sight_offset;
-    surface.clear();
-    Sight_draw(s, c, surface, 20);
-    const auto lines = lines_of(surface.primitives());
-    SightState nominal = startup_state();
-    Sight_calc(nominal, 400, 60 * degrees, 440);
-    QVERIFY(perturbed != nominal.sight_offset);
-    // The aim mark's bar comes after Revi's 23 lines.
-    QCOMPARE_GE(lines.size(), std::size_t{24});
-    QCOMPARE(lines[23].args[1], static_cast<float>(43 + nominal.sight_offset));
 }
 
 void SightTest::zero_errors_put_both_marks_on_the_aim_row() {
