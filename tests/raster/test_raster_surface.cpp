@@ -98,15 +98,36 @@ bool leaks_to_border(const QImage& image, QPoint from) {
     return false;
 }
 
-// The distance in pixels from a pixel's centre to an ellipse (pixels too).
+// The distance in pixels from a pixel's centre to an ellipse (pixels too):
+// the nearest of a coarse ring of points on the curve, then a ternary search
+// between its neighbours, where the distance has a single minimum.
 double distance_to_ellipse(QPoint p, double cx, double cy, double rx, double ry) {
-    double best = std::numeric_limits<double>::max();
-    for (int k = 0; k < 20000; ++k) {
-        const double t = 2 * std::numbers::pi * k / 20000;
-        best = std::min(best, std::hypot(p.x() + 0.5 - (cx + rx * std::cos(t)),
-                                         p.y() + 0.5 - (cy - ry * std::sin(t))));
+    const auto distance = [&](double t) {
+        return std::hypot(p.x() + 0.5 - (cx + rx * std::cos(t)),
+                          p.y() + 0.5 - (cy - ry * std::sin(t)));
+    };
+    constexpr int samples = 720;
+    constexpr double step = 2 * std::numbers::pi / samples;
+    int nearest = 0;
+    double best = distance(0);
+    for (int k = 1; k < samples; ++k) {
+        const double d = distance(k * step);
+        if (d < best) {
+            best = d;
+            nearest = k;
+        }
     }
-    return best;
+    double lo = (nearest - 1) * step;
+    double hi = (nearest + 1) * step;
+    for (int i = 0; i < 60; ++i) {
+        const double a = lo + (hi - lo) / 3;
+        const double b = hi - (hi - lo) / 3;
+        if (distance(a) < distance(b))
+            hi = b;
+        else
+            lo = a;
+    }
+    return std::min(best, distance((lo + hi) / 2));
 }
 
 // Drawing on a fresh surface, and what must hold afterwards: an empty
@@ -177,6 +198,7 @@ private slots:
     void arc_covers_only_its_sector_data();
     void arc_covers_only_its_sector();
     void print_darkens_near_its_position_and_moves_down();
+    void print_lays_the_line_at_the_pixel_of_its_position();
     void print_scales_with_pixel_density();
     void print_far_off_or_not_finite_draws_nothing_but_advances();
     void print_cache_keeps_lines_apart();
@@ -198,21 +220,22 @@ void RasterSurfaceTest::starts_clear_with_solid_black_fill() {
 
 void RasterSurfaceTest::line_lands_in_pixel_of_its_millimetres_data() {
     QTest::addColumn<double>("scale");
-    QTest::newRow("96 dpi") << 1.0;
-    QTest::newRow("double density") << 2.0;
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    // 39, 49 and 66.6 mm are 147.4, 185.2 and 251.7 pixels at 96 dpi.
+    QTest::newRow("96 dpi") << 1.0 << 251 << 147 << 185;
+    QTest::newRow("double density") << 2.0 << 503 << 294 << 370;
 }
 
 void RasterSurfaceTest::line_lands_in_pixel_of_its_millimetres() {
     QFETCH(double, scale);
+    QFETCH(int, row);
+    QFETCH(int, first);
+    QFETCH(int, last);
     RasterSurface s(int(333 * scale), int(324 * scale), mm * scale);
     s.Line(39, 66.6f, 49, 66.6f);
-    // 66.6 mm is 251.7 pixels at 96 dpi: the line lies on row 251.
-    const int row = int(std::floor(66.6f * mm * scale));
-    if (scale == 1)
-        QCOMPARE(row, 251);
-    const int x0 = int(std::floor(39 * mm * scale));
-    const int x1 = int(std::floor(49 * mm * scale));
-    const QString failure = only_row(row, x0, x1)(s);
+    const QString failure = only_row(row, first, last)(s);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
@@ -587,6 +610,33 @@ void RasterSurfaceTest::print_darkens_near_its_position_and_moves_down() {
         }
     }
     QVERIFY(first != s.image());
+}
+
+void RasterSurfaceTest::print_lays_the_line_at_the_pixel_of_its_position() {
+    // 10.3 and 20.6 mm are 38.9 and 77.9 pixels: the line's top-left corner
+    // lands on pixel (38, 77), and exactly the pixels its coverage reaches
+    // change.
+    const std::string text = " Угол пикирования:  60  град";
+    RasterSurface s;
+    s.CurrentX(10.3f);
+    s.CurrentY(20.6f);
+    s.Print(text);
+    TextMaskCache cache(mm);
+    const CoverageMask& mask = cache.mask(text, pixel_mask(colours::face), 0xFF000000u);
+    QImage covered(s.image().size(), QImage::Format_Mono);
+    covered.fill(0);
+    std::size_t reached = 0;
+    for (const CoverageMask::Run& run : mask.runs)
+        for (int x = run.x0; x < run.x1; ++x)
+            if (mask.alpha[run.first + (x - run.x0)] != 0) {
+                covered.setPixel(38 + x, 77 + run.y, 1);
+                ++reached;
+            }
+    QVERIFY(reached > 100);
+    for (int y = 0; y < covered.height(); ++y)
+        for (int x = 0; x < covered.width(); ++x)
+            if ((covered.pixelIndex(x, y) == 1) != drawn(s.image().pixel(x, y)))
+                QFAIL(qPrintable(QString("(%1, %2)").arg(x).arg(y)));
 }
 
 void RasterSurfaceTest::print_scales_with_pixel_density() {

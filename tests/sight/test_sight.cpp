@@ -28,8 +28,10 @@ private slots:
     void vertical_dive_puts_the_aim_mark_on_the_centre();
     void offset_is_proportional_to_the_scale();
     void zero_errors_put_both_marks_on_the_aim_row();
-    void positive_errors_order_the_marks();
+    void each_error_moves_the_marks_apart_data();
+    void each_error_moves_the_marks_apart();
     void band_geometry_and_colour();
+    void height_error_as_large_as_the_height_data();
     void height_error_as_large_as_the_height();
 };
 
@@ -42,11 +44,12 @@ void SightTest::solution_data() {
     QTest::addColumn<double>("lead_degrees");
     QTest::addColumn<double>("offset");
     // Hand-checked figures: t from h = w t + g t^2 / 2, range = v cos(a) t,
-    // lead = (90 deg - a) - atan(range / h), offset = 20 S tan(lead).
+    // lead = (90 deg - a) - atan(range / h), offset = 20 S tan(lead). With no
+    // speed the bomb falls straight down, 9.03 s from 400 m, and the lead is
+    // the 30 degrees between the dive and the vertical.
     QTest::newRow("start-up") << 400.0 << 60.0 << 440.0 << 3.280 << 200.47 << 3.382 << 23.63;
     QTest::newRow("one degree") << 400.0 << 1.0 << 440.0 << 8.816 << 1077.3 << 19.37 << 140.6;
-    QTest::newRow("zero speed") << 400.0 << 60.0 << 0.0 << std::sqrt(800 / 9.81) << 0.0 << 30.0
-                                << 400 * std::tan(30 * M_PI / 180);
+    QTest::newRow("zero speed") << 400.0 << 60.0 << 0.0 << 9.030 << 0.0 << 30.0 << 230.94;
 }
 
 void SightTest::solution() {
@@ -102,18 +105,41 @@ void SightTest::zero_errors_put_both_marks_on_the_aim_row() {
         QCOMPARE(lines[i].args[1], aim_row);
 }
 
-void SightTest::positive_errors_order_the_marks() {
+void SightTest::each_error_moves_the_marks_apart_data() {
+    QTest::addColumn<double>("height_error");
+    QTest::addColumn<double>("angle_error_degrees");
+    QTest::addColumn<double>("speed_error");
+    QTest::addColumn<double>("plus_row");
+    QTest::addColumn<double>("minus_row");
+    // The start-up aim row is 66.63 mm. Less height, a steeper dive and more
+    // speed each shorten the lead: the plus mark rises towards the centre,
+    // the minus mark sinks below the aim mark.
+    QTest::newRow("height") << 50.0 << 0.0 << 0.0 << 64.234 << 68.923;
+    QTest::newRow("dive angle") << 0.0 << 5.0 << 0.0 << 62.266 << 71.319;
+    QTest::newRow("speed") << 0.0 << 0.0 << 50.0 << 62.862 << 71.496;
+    QTest::newRow("all three") << 50.0 << 5.0 << 50.0 << 57.464 << 80.193;
+}
+
+void SightTest::each_error_moves_the_marks_apart() {
+    QFETCH(double, height_error);
+    QFETCH(double, angle_error_degrees);
+    QFETCH(double, speed_error);
+    QFETCH(double, plus_row);
+    QFETCH(double, minus_row);
     SightState s = startup_state();
-    Sight_calc(s, s.drop_height, s.dive_angle, s.plane_speed);
-    const double aim_row = 43 + s.sight_offset;
     RecordingSurface surface;
-    sight_err(s, surface, 50, 5 * degrees, 50);
+    sight_err(s, surface, height_error, angle_error_degrees * degrees,
+              static_cast<float>(speed_error));
     const auto lines = surface.primitives();
     QCOMPARE(lines.size(), std::size_t{8});
-    const double plus_row = lines[0].args[1];
-    const double minus_row = lines[5].args[1];
-    QVERIFY2(plus_row > 43 && plus_row < aim_row, qPrintable(QString::number(plus_row)));
-    QVERIFY2(minus_row > aim_row, qPrintable(QString::number(minus_row)));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double row = i < 5 ? plus_row : minus_row;
+        // The plus mark's upright strokes reach S/8 above and below its row.
+        const double reach = i == 2 || i == 4 ? 2.5 : 0;
+        QVERIFY2(std::fabs(lines[i].args[1] - (row + reach)) < 0.005 &&
+                     std::fabs(lines[i].args[3] - (row - reach)) < 0.005,
+                 describe(lines[i]).c_str());
+    }
 }
 
 void SightTest::band_geometry_and_colour() {
@@ -141,21 +167,28 @@ void SightTest::band_geometry_and_colour() {
     compare_line(lines[7], 52, m, 58, m, 1e-4);
 }
 
+void SightTest::height_error_as_large_as_the_height_data() {
+    QTest::addColumn<double>("height_error");
+    QTest::addColumn<int>("lines");
+    // From 100 m: half a metre above the target the plus mark still has a
+    // solution; at or below the target it has none and only the minus mark
+    // stands.
+    QTest::newRow("99.5 m") << 99.5 << 8;
+    QTest::newRow("100 m") << 100.0 << 3;
+    QTest::newRow("100.5 m") << 100.5 << 3;
+}
+
 void SightTest::height_error_as_large_as_the_height() {
+    QFETCH(double, height_error);
     SightState s = startup_state();
     s.drop_height = 100;
     RecordingSurface surface;
-    sight_err(s, surface, 100, 0, 0);
-    // The plus mark's height is zero: no solution, no mark; the minus mark stands.
+    sight_err(s, surface, height_error, 0, 0);
     const auto lines = surface.primitives();
-    QCOMPARE(lines.size(), std::size_t{3});
+    QTEST(static_cast<int>(lines.size()), "lines");
     for (const SurfaceCall& line : lines)
         for (const float v : line.args)
             QVERIFY(std::isfinite(v));
-    s.drop_height = 100;
-    surface.clear();
-    sight_err(s, surface, 100.5, 0, 0);
-    QCOMPARE(surface.primitives().size(), std::size_t{3});
 }
 
 QTEST_APPLESS_MAIN(SightTest)
