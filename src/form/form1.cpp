@@ -1,12 +1,15 @@
 #include "form/form1.h"
 
 #include "form/bomb_sight_view.h"
+#include "form/box_number.h"
 #include "form/reversed_scroll_bar.h"
 #include "form/solution_summary.h"
 #include "form/twips.h"
 #include "form/window_pictures.h"
+#include "redraw/sight_draw.h"
 #include "sight/constants.h"
-#include "sight/sight_draw.h"
+#include "sight/startup_values.h"
+#include "surface/colour.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,7 +41,8 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
     setFont(font);
     // The face colour of the fixed images, so that they show no edge.
     QPalette face = palette();
-    const QColor face_colour(236, 233, 216);
+    const QColor face_colour(red_of(colours::face), green_of(colours::face),
+                             blue_of(colours::face));
     face.setColor(QPalette::Window, face_colour);
     face.setColor(QPalette::Button, face_colour);
     setPalette(face);
@@ -91,31 +95,35 @@ void Form1::connect_handlers() {
 // Change handler at once, before the next step.
 void Form1::Form_Load() {
     state_.deg_to_rad = static_cast<float>(single_pi / 180);
-    Text1->setText("400");
-    Text2->setText("60");
-    Text3->setText("440");
-    Text4->setText("0");
-    Text5->setText("0");
-    Text6->setText("0");
+    Text1->setText(as_text(startup::drop_height));
+    Text2->setText(as_text(startup::dive_angle));
+    Text3->setText(as_text(startup::plane_speed));
+    Text4->setText(as_text(startup::error));
+    Text5->setText(as_text(startup::error));
+    Text6->setText(as_text(startup::error));
     Text4->setEnabled(false);
     Text5->setEnabled(false);
     Text6->setEnabled(false);
     Text7->setEnabled(false);
     Label10->setEnabled(false);
     Combo2->setEnabled(false);
-    state_.center_x = 44;
-    state_.center_y = 43;
-    HScroll1->setValue(20);
-    VScroll1->setScrollValue(400);
-    VScroll2->setScrollValue(60);
-    VScroll3->setScrollValue(440);
+    state_.center_x = startup::center_x;
+    state_.center_y = startup::center_y;
+    HScroll1->setValue(startup::sight_scale);
+    VScroll1->setScrollValue(startup::drop_height);
+    VScroll2->setScrollValue(startup::dive_angle);
+    VScroll3->setScrollValue(startup::plane_speed);
 }
 
 ControlView Form1::control_view() const {
-    return ControlView{utf8(Text1->text()),         utf8(Text2->text()),
-                       utf8(Text3->text()),         utf8(Text7->text()),
-                       utf8(Combo1->currentText()), utf8(Combo2->currentText()),
-                       Check1->isChecked(),         Check2->isChecked()};
+    return ControlView{.Text1 = utf8(Text1->text()),
+                       .Text2 = utf8(Text2->text()),
+                       .Text3 = utf8(Text3->text()),
+                       .Text7 = utf8(Text7->text()),
+                       .Combo1 = utf8(Combo1->currentText()),
+                       .Combo2 = utf8(Combo2->currentText()),
+                       .Check1 = Check1->isChecked(),
+                       .Check2 = Check2->isChecked()};
 }
 
 QString Form1::solution_text() const {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "form/message_presenter.h"
+#include "raster/raster_surface.h"
 #include "sight/control_view.h"
 #include "sight/sight_state.h"
 #include "surface/display_list.h"
-#include "surface/raster_surface.h"
 #include "surface/surface_fanout.h"
 
 #include <QWidget>

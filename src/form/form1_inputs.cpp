@@ -4,6 +4,7 @@
 #include "form/box_number.h"
 #include "form/reversed_scroll_bar.h"
 #include "sight/constants.h"
+#include "sight/startup_values.h"
 #include "surface/number_text.h"
 
 #include <QLabel>
@@ -22,10 +23,6 @@ int bar_position(double value, const QScrollBar* bar) {
     return std::clamp(scroll_integer(value), bar->minimum(), bar->maximum());
 }
 
-QString as_text(int value) {
-    return QString::fromStdString(integer_text(value));
-}
-
 } // namespace
 
 void Form1::Text1_Change() {
@@ -34,7 +31,7 @@ void Form1::Text1_Change() {
         VScroll1->setScrollValue(bar_position(state_.drop_height, VScroll1));
     } else {
         show_input_error("Диапазон значений от 100 до 3000");
-        Text1->setText("400");
+        Text1->setText(as_text(startup::drop_height));
     }
 }
 
@@ -44,8 +41,8 @@ void Form1::Text2_Change() {
         VScroll2->setScrollValue(bar_position(number_in(Text2), VScroll2));
     } else {
         show_input_error("Диапазон значений от 1 до 90");
-        Text2->setText("60");
-        state_.dive_angle = 60 * single_pi / 180;
+        Text2->setText(as_text(startup::dive_angle));
+        state_.dive_angle = startup::dive_angle * single_pi / 180;
         redraw();
     }
 }
@@ -56,7 +53,7 @@ void Form1::Text3_Change() {
         VScroll3->setScrollValue(bar_position(state_.plane_speed, VScroll3));
     } else {
         show_input_error("Диапазон значений от 100 до 700");
-        Text3->setText("440");
+        Text3->setText(as_text(startup::plane_speed));
     }
 }
 

@@ -6,6 +6,8 @@
 #include "form/twips.h"
 #include "form/window_pictures.h"
 #include "form/wrapping_check_box.h"
+#include "redraw/routine_table.h"
+#include "surface/picture_size.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,6 +78,14 @@ QPushButton* make_picture_button(QWidget* parent, const char* name, const char* 
     return button;
 }
 
+// The names of a table's entries, in its order, for a list.
+template <typename Table> QStringList names_of(const Table& table) {
+    QStringList names;
+    for (const auto& entry : table)
+        names << QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
+    return names;
+}
+
 QFont sign_font() {
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
@@ -89,7 +99,7 @@ void Form1::create_controls() {
     Frame2 = make_frame(this, "Frame2", "Графическое определение выноса прицела",
                         twips_rect(120, 120, 5295, 5295));
     bomb_sight = placed(new BombSightView(surface_.image(), display_list_, this), "bomb_sight",
-                        twips_rect(240, 360, 4995, 4860));
+                        QRect(twips_to_px(240), twips_to_px(360), sight_width_px, sight_height_px));
     create_sight_buttons();
 
     make_label(this, "Label7", "Масштаб прицела", twips_rect(240, 5640, 1575, 255));
@@ -134,8 +144,8 @@ void Form1::create_sight_buttons() {
 
 void Form1::create_sight_frame() {
     Frame4 = make_frame(this, "Frame4", "Тип прицела", twips_rect(5520, 1200, 3375, 1215));
-    Combo1 = make_combo(Frame4, "Combo1", {"Revi", "MK3", "MK8", "Тип 89"},
-                        twips_rect(240, 480, 1575, 315));
+    Combo1 =
+        make_combo(Frame4, "Combo1", names_of(reticle_routines), twips_rect(240, 480, 1575, 315));
     // Stacked with the first in front, as the window opens.
     Picture4 = make_picture(Frame4, "Picture4", ":/images/sight_type89.png",
                             twips_rect(1920, 160, 1335, 975));
@@ -180,8 +190,8 @@ void Form1::create_options_frame() {
         "Check1", twips_rect(5640, 4560, 4575, 375));
     Check2 = placed(new QCheckBox("Показать  маркер цели", Frame3), "Check2",
                     twips_rect(120, 720, 2175, 375));
-    Combo2 = make_combo(Frame3, "Combo2", {"Круг", "Танк Т-34", "Авианосец Акаги"},
-                        twips_rect(2640, 720, 1935, 315));
+    Combo2 =
+        make_combo(Frame3, "Combo2", names_of(target_routines), twips_rect(2640, 720, 1935, 315));
     Label10 =
         make_label(Frame3, "Label10", "Скорость цели, км/ч", twips_rect(390, 1270, 2175, 255));
     Text7 = make_text_box(Frame3, "Text7", "0", twips_rect(2640, 1200, 615, 350), false);

@@ -3,8 +3,10 @@
 
 #include "form/bomb_sight_view.h"
 #include "form/box_number.h"
+#include "redraw/routine_table.h"
 #include "sight/constants.h"
 #include "sight/sight_err.h"
+#include "sight/startup_values.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +21,7 @@ void Form1::Text4_Change() {
         redraw();
     } else {
         show_input_error("Диапазон значений от 0 до 100");
-        Text4->setText("0");
+        Text4->setText(as_text(startup::error));
     }
 }
 
@@ -29,7 +31,7 @@ void Form1::Text5_Change() {
         redraw();
     } else {
         show_input_error("Диапазон значений от 0 до 10");
-        Text5->setText("0");
+        Text5->setText(as_text(startup::error));
     }
 }
 
@@ -41,7 +43,7 @@ void Form1::Text6_Change() {
         redraw();
     } else {
         show_input_error("Диапазон значений от 0 до 100");
-        Text6->setText("0");
+        Text6->setText(as_text(startup::error));
     }
 }
 
@@ -68,7 +70,7 @@ void Form1::Check2_Click() {
         Combo2->setEnabled(true);
         Label10->setEnabled(true);
         Text7->setEnabled(true);
-        if (Combo2->currentText() == "Круг") {
+        if (!takes_target_speed(Combo2->currentText().toStdString())) {
             Label10->setEnabled(false);
             Text7->setEnabled(false);
         }
@@ -81,27 +83,22 @@ void Form1::Check2_Click() {
 }
 
 void Form1::Combo2_Click() {
-    const bool moving_target = Combo2->currentText() != "Круг";
+    const bool moving_target = takes_target_speed(Combo2->currentText().toStdString());
     Label10->setEnabled(moving_target);
     Text7->setEnabled(moving_target);
     redraw();
 }
 
 void Form1::Combo1_Click() {
-    const QString name = Combo1->currentText();
-    // Each name is tested on its own, so a name that matches none changes nothing.
-    const auto show_only = [this](const QLabel* shown) {
-        for (QLabel* picture : {Picture1, Picture2, Picture3, Picture4})
-            picture->setVisible(picture == shown);
-    };
-    if (name == "Revi")
-        show_only(Picture1);
-    if (name == "MK3")
-        show_only(Picture2);
-    if (name == "MK8")
-        show_only(Picture3);
-    if (name == "Тип 89")
-        show_only(Picture4);
+    // The reticles' pictures in the order of the reticle list; a typed name
+    // that matches none changes nothing.
+    const std::array<QLabel*, reticle_routines.size()> pictures{Picture1, Picture2, Picture3,
+                                                                Picture4};
+    if (const ReticleRoutine* shown = find_reticle(Combo1->currentText().toStdString())) {
+        const auto index = static_cast<std::size_t>(shown - reticle_routines.data());
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            pictures[i]->setVisible(i == index);
+    }
     redraw();
 }
 

@@ -1,5 +1,7 @@
 #include "form/picture_file.h"
 
+#include "surface/picture_size.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -11,8 +13,6 @@
 namespace stelovir {
 
 namespace {
-
-constexpr int dots_per_metre_at_96_dpi = 3780;
 
 // What the system's error number means for a file being saved, in the
 // window's language; the toolkit's own texts are English or empty.

@@ -1,4 +1,5 @@
 // The command buttons: pan, re-centre, save, About box and exit.
+#include "form/picture_file.h"
 #include "form_fixture.h"
 
 #include <QDir>
@@ -41,6 +42,7 @@ private slots:
     void up_then_down_returns_the_same_picture();
     void re_centre_after_startup_moves_the_picture_up();
     void save_writes_the_kept_picture();
+    void saved_bitmap_records_96_dpi_whatever_the_image_says();
     void save_replaces_an_earlier_file();
     void failed_save_is_reported_and_keeps_the_earlier_file_data();
     void failed_save_is_reported_and_keeps_the_earlier_file();
@@ -113,6 +115,19 @@ void FormCommandsTest::save_writes_the_kept_picture() {
     QCOMPARE(as_rgb32(saved), f.form->picture());
     QCOMPARE(saved.dotsPerMeterX(), 3780);
     QCOMPARE(saved.dotsPerMeterY(), 3780);
+}
+
+void FormCommandsTest::saved_bitmap_records_96_dpi_whatever_the_image_says() {
+    InTemporaryDirectory dir;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.setDotsPerMeterX(1000);
+    picture.setDotsPerMeterY(2000);
+    QCOMPARE(save_bitmap(picture, dir.path("dense.bmp")), QString());
+    const QImage saved(dir.path("dense.bmp"));
+    QCOMPARE(saved.dotsPerMeterX(), 3780);
+    QCOMPARE(saved.dotsPerMeterY(), 3780);
+    QCOMPARE(picture.dotsPerMeterX(), 1000); // the picture itself is left alone
 }
 
 void FormCommandsTest::save_replaces_an_earlier_file() {

@@ -89,8 +89,8 @@ void FormInputsTest::startup_state() {
     QCOMPARE(s.plane_speed, 440.0);
     QCOMPARE(s.err_height, 0.0);
     QCOMPARE(s.revi_unit, 20.0 / 3);
-    // Steps 2, 3, 4, the three error boxes and the scale each drew once; the
-    // last step changes no scroll bar and draws nothing.
+    // The height, angle and speed texts, the three error boxes and the scale
+    // each drew once; the scroll bars set last already hold their values.
     QCOMPARE(f.form->redraw_count(), 7);
 }
 
@@ -172,7 +172,7 @@ void FormInputsTest::rejections() {
     QCOMPARE(f.messages[0].icon, MessageIcon::Error);
     QTEST(f.text(qPrintable(box)), "put_back");
     const SightState& s = f.state();
-    QCOMPARE(s.drop_height, box == "Text1" ? 400.0 : 400.0);
+    QCOMPARE(s.drop_height, 400.0);
     QCOMPARE(s.dive_angle, (box == "Text2" ? 60 : 30) * single_pi / 180);
     QCOMPARE(s.plane_speed, 440.0);
     QCOMPARE(bar(f, "VScroll2"), box == "Text2" ? 60 : 30);
