@@ -11,7 +11,7 @@ set(below_reticles sight surface)
 set(below_targets sight surface)
 set(below_redraw reticles targets sight pixels surface)
 set(below_raster pixels surface)
-set(below_resources "")
+set(below_resources surface)
 set(below_form redraw reticles targets sight raster pixels surface resources)
 set(below_app form redraw reticles targets sight raster pixels surface resources)
 # The folders that build into the core, which links no Qt.

@@ -1,5 +1,6 @@
 #include "resources/generator/art.h"
 #include "resources/generator/art_canvas.h"
+#include "resources/generator/art_colours.h"
 #include "resources/generator/art_shading.h"
 #include "resources/generator/palette_image.h"
 
@@ -18,7 +19,7 @@ QImage draw_sight_mk3(double scale) {
     // Shadow under the tube.
     QLinearGradient shadow(0, 39, 0, 44);
     shadow.setColorAt(0, QColor(175, 173, 160));
-    shadow.setColorAt(1, QColor(236, 233, 216));
+    shadow.setColorAt(1, image_background_colour());
     p.fillRect(QRectF(8, 39, 80, 5), shadow);
 
     // Upright knob: stem, collar and a ribbed cap.

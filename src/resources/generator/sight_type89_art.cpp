@@ -1,5 +1,6 @@
 #include "resources/generator/art.h"
 #include "resources/generator/art_canvas.h"
+#include "resources/generator/art_colours.h"
 #include "resources/generator/art_shading.h"
 #include "resources/generator/palette_image.h"
 
@@ -36,7 +37,7 @@ QImage draw_sight_type89(double scale) {
 
     QLinearGradient shadow(0, 48, 0, 53);
     shadow.setColorAt(0, QColor(178, 176, 162));
-    shadow.setColorAt(1, QColor(236, 233, 216));
+    shadow.setColorAt(1, image_background_colour());
     p.setPen(Qt::NoPen);
     p.fillRect(QRectF(24, 48, 56, 5), shadow);
 
