@@ -1,7 +1,7 @@
 #include "form/form1.h"
 
 #include "form/bomb_sight_view.h"
-#include "form/reversed_scroll_bar.h"
+#include "form/input_scroll_bar.h"
 #include "form/solution_summary.h"
 #include "form/twips.h"
 #include "sight/constants.h"
@@ -16,7 +16,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 
 namespace stelovir {
 
@@ -44,9 +43,6 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
 
     drawing_.add(display_list_);
     create_controls();
-    for (QScrollBar* bar : {static_cast<QScrollBar*>(VScroll1), static_cast<QScrollBar*>(VScroll2),
-                            static_cast<QScrollBar*>(VScroll3), HScroll1})
-        bar->setFocusPolicy(Qt::StrongFocus);
     set_tab_order();
     bomb_sight->setAccessibleName(QStringLiteral("Картина прицела"));
     bomb_sight->set_tooltip_text([this] { return solution_text(); });
@@ -68,9 +64,9 @@ void Form1::connect_handlers() {
     connect(Text5, &QLineEdit::textChanged, this, &Form1::Text5_Change);
     connect(Text6, &QLineEdit::textChanged, this, &Form1::Text6_Change);
     connect(Text7, &QLineEdit::textChanged, this, &Form1::Text7_Change);
-    connect(VScroll1, &ReversedScrollBar::scrollValueChanged, this, &Form1::VScroll1_Change);
-    connect(VScroll2, &ReversedScrollBar::scrollValueChanged, this, &Form1::VScroll2_Change);
-    connect(VScroll3, &ReversedScrollBar::scrollValueChanged, this, &Form1::VScroll3_Change);
+    connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
+    connect(VScroll2, &QScrollBar::valueChanged, this, &Form1::VScroll2_Change);
+    connect(VScroll3, &QScrollBar::valueChanged, this, &Form1::VScroll3_Change);
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::HScroll1_Change);
     connect(Check1, &QCheckBox::clicked, this, &Form1::Check1_Click);
     connect(Check2, &QCheckBox::clicked, this, &Form1::Check2_Click);
@@ -105,9 +101,9 @@ void Form1::Form_Load() {
     state_.center_x = 44;
     state_.center_y = 43;
     HScroll1->setValue(20);
-    VScroll1->setScrollValue(400);
-    VScroll2->setScrollValue(60);
-    VScroll3->setScrollValue(440);
+    VScroll1->setValue(400);
+    VScroll2->setValue(60);
+    VScroll3->setValue(440);
 }
 
 ControlView Form1::control_view() const {
@@ -129,7 +125,19 @@ void Form1::redraw() {
 }
 
 void Form1::show_input_error(const char* text) {
-    present_(QString::fromUtf8(text), QStringLiteral("Ошибка ввода данных"), MessageIcon::Error);
+    show_message(QString::fromUtf8(text), QStringLiteral("Ошибка ввода данных"),
+                 MessageIcon::Error);
+}
+
+void Form1::show_message(const QString& text, const QString& title, MessageIcon icon) {
+    // A press on a scroll bar would go on repeating behind a modal box,
+    // which takes the button's release.
+    for (InputScrollBar* bar : {VScroll1, VScroll2, VScroll3, HScroll1})
+        bar->finish_press();
+    // A key held down now repeats neither into the box nor, once it has
+    // closed, into the window.
+    repeated_keys_.swallow_repeats();
+    present_(text, title, icon);
 }
 
 } // namespace stelovir
