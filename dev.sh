@@ -7,6 +7,9 @@ packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libbenchmark-dev fonts-de
           desktop-file-utils appstream)
 # Building the .deb: dpkg-shlibdeps works out its dependencies, file finds the binaries.
 package_tools=(dpkg-dev file)
+# The tests that meet real input run again on a private X server, with real
+# pointer and keyboard input from xdotool; xprop reads the titles shown.
+test_tools=(xvfb xdotool x11-utils)
 build_dir=${BUILD_DIR:-build}
 
 install_missing() {
@@ -34,6 +37,7 @@ run)
     exec "$build_dir/stelovir"
     ;;
 test)
+    install_missing "${test_tools[@]}"
     build
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
     ;;
