@@ -44,7 +44,7 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
     drawing_.add(display_list_);
     create_controls();
     set_tab_order();
-    bomb_sight->setAccessibleName(QStringLiteral("Картина прицела"));
+    name_controls();
     bomb_sight->set_tooltip_text([this] { return solution_text(); });
     connect_handlers();
 
@@ -68,6 +68,7 @@ void Form1::connect_handlers() {
     connect(VScroll2, &QScrollBar::valueChanged, this, &Form1::VScroll2_Change);
     connect(VScroll3, &QScrollBar::valueChanged, this, &Form1::VScroll3_Change);
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::HScroll1_Change);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::describe_scale);
     connect(Check1, &QCheckBox::clicked, this, &Form1::Check1_Click);
     connect(Check2, &QCheckBox::clicked, this, &Form1::Check2_Click);
     connect(Combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
@@ -122,6 +123,7 @@ void Form1::redraw() {
     drawn_ = state_;
     Sight_draw(state_, control_view(), drawing_, state_.sight_scale);
     bomb_sight->update();
+    describe_sight();
 }
 
 void Form1::show_input_error(const char* text) {

@@ -50,6 +50,7 @@ private:
     void create_sight_frame();
     void create_sight_buttons();
     void set_tab_order();
+    void name_controls();
     void connect_handlers();
 
     void Form_Load();
@@ -84,6 +85,10 @@ private:
     void redraw();
     ControlView control_view() const;
     void show_input_error(const char* text);
+    // Tell a screen reader the scale as the window shows it, and the solution
+    // of the picture drawn.
+    void describe_scale();
+    void describe_sight();
     // Every message goes through here: the input under way ends before the
     // box opens, and a key held down meanwhile repeats no further.
     void show_message(const QString& text, const QString& title, MessageIcon icon);
