@@ -13,7 +13,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 
@@ -34,12 +33,8 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setPointSize(8);
     setFont(font);
-    // The face colour of the fixed images, so that they show no edge.
-    QPalette face = palette();
-    const QColor face_colour(236, 233, 216);
-    face.setColor(QPalette::Window, face_colour);
-    face.setColor(QPalette::Button, face_colour);
-    setPalette(face);
+    // The window keeps the platform's face colour; only the fixed images
+    // carry their own.
 
     drawing_.add(display_list_);
     create_controls();
@@ -48,7 +43,11 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
     bomb_sight->set_tooltip_text([this] { return solution_text(); });
     connect_handlers();
 
-    resize(twips_to_px(10455), twips_to_px(6150));
+    // The controls sit where the layout puts them: the window may grow, but
+    // never so small that it cuts them off.
+    const QSize layout_size(twips_to_px(10455), twips_to_px(6150));
+    setMinimumSize(layout_size);
+    resize(layout_size);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 

@@ -4,6 +4,7 @@
 #include "form/focused_wheel_filter.h"
 #include "form/form1.h"
 #include "form/input_scroll_bar.h"
+#include "form/picture_box.h"
 #include "form/return_key_filter.h"
 #include "form/twips.h"
 #include "form/wrapping_check_box.h"
@@ -61,7 +62,7 @@ QComboBox* make_combo(QWidget* parent, const char* name, const QStringList& item
 }
 
 QLabel* make_picture(QWidget* parent, const char* name, const char* image, const QRect& rect) {
-    auto* picture = placed(new QLabel(parent), name, rect);
+    auto* picture = placed(new PictureBox(parent), name, rect);
     picture->setPixmap(QPixmap(QString::fromLatin1(image)));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setFocusPolicy(Qt::TabFocus);

@@ -1,5 +1,7 @@
 #include "form/input_scroll_bar.h"
 
+#include "form/focus_frame.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -193,6 +195,10 @@ void InputScrollBar::paintEvent(QPaintEvent* event) {
         if (pointer_on_pressed_)
             option.state |= QStyle::State_Sunken;
         style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    }
+    if (hasFocus()) {
+        QPainter painter(this);
+        draw_focus_frame(painter, *this);
     }
 }
 
