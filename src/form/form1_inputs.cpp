@@ -2,7 +2,7 @@
 #include "form/form1.h"
 
 #include "form/box_number.h"
-#include "form/reversed_scroll_bar.h"
+#include "form/input_scroll_bar.h"
 #include "sight/constants.h"
 #include "sight/startup_values.h"
 #include "surface/number_text.h"
@@ -28,7 +28,7 @@ int bar_position(double value, const QScrollBar* bar) {
 void Form1::Text1_Change() {
     state_.drop_height = number_in(Text1);
     if (state_.drop_height > 99 && state_.drop_height < 3001) {
-        VScroll1->setScrollValue(bar_position(state_.drop_height, VScroll1));
+        VScroll1->setValue(bar_position(state_.drop_height, VScroll1));
     } else {
         show_input_error("Диапазон значений от 100 до 3000");
         Text1->setText(as_text(startup::drop_height));
@@ -38,7 +38,7 @@ void Form1::Text1_Change() {
 void Form1::Text2_Change() {
     state_.dive_angle = number_in(Text2) * single_pi / 180;
     if (state_.dive_angle > 0 && state_.dive_angle < 91 * single_pi / 180) {
-        VScroll2->setScrollValue(bar_position(number_in(Text2), VScroll2));
+        VScroll2->setValue(bar_position(number_in(Text2), VScroll2));
     } else {
         show_input_error("Диапазон значений от 1 до 90");
         Text2->setText(as_text(startup::dive_angle));
@@ -50,7 +50,7 @@ void Form1::Text2_Change() {
 void Form1::Text3_Change() {
     state_.plane_speed = number_in(Text3);
     if (state_.plane_speed > 99 && state_.plane_speed < 701) {
-        VScroll3->setScrollValue(bar_position(state_.plane_speed, VScroll3));
+        VScroll3->setValue(bar_position(state_.plane_speed, VScroll3));
     } else {
         show_input_error("Диапазон значений от 100 до 700");
         Text3->setText(as_text(startup::plane_speed));
@@ -58,21 +58,21 @@ void Form1::Text3_Change() {
 }
 
 void Form1::VScroll1_Change() {
-    state_.drop_height = VScroll1->scrollValue();
-    Text1->setText(as_text(VScroll1->scrollValue()));
+    state_.drop_height = VScroll1->value();
+    Text1->setText(as_text(VScroll1->value()));
     redraw();
 }
 
 void Form1::VScroll2_Change() {
-    state_.dive_angle = VScroll2->scrollValue(); // degrees, until the text is read back
-    Text2->setText(as_text(VScroll2->scrollValue()));
+    state_.dive_angle = VScroll2->value(); // degrees, until the text is read back
+    Text2->setText(as_text(VScroll2->value()));
     state_.dive_angle = number_in(Text2) * single_pi / 180;
     redraw();
 }
 
 void Form1::VScroll3_Change() {
-    state_.plane_speed = VScroll3->scrollValue();
-    Text3->setText(as_text(VScroll3->scrollValue()));
+    state_.plane_speed = VScroll3->value();
+    Text3->setText(as_text(VScroll3->value()));
     redraw();
 }
 
