@@ -13,6 +13,7 @@ check_tools=(lintian xvfb xauth xdotool x11-utils)
 build_dir=${BUILD_DIR:-build}
 
 source scripts/install_missing.sh
+source scripts/test_jobs.sh
 
 build() {
     install_missing "${packages[@]}"
@@ -28,7 +29,7 @@ run)
 test)
     install_missing "${package_tools[@]}" "${check_tools[@]}"
     build
-    ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+    ctest --test-dir "$build_dir" --output-on-failure --parallel "$test_jobs"
     ;;
 bench)
     build

@@ -143,8 +143,10 @@ bool stays_still(const RealWindow& w, const char* box) {
 class RealInputTest : public QObject {
     Q_OBJECT
 private slots:
-    void scroll_bar_past_its_range_data();
-    void scroll_bar_past_its_range();
+    void scroll_bar_past_its_range_by_pointer_data();
+    void scroll_bar_past_its_range_by_pointer();
+    void scroll_bar_past_its_range_by_keys_data();
+    void scroll_bar_past_its_range_by_keys();
     void text_box_rejection_data();
     void text_box_rejection();
     void command_boxes_data();
@@ -155,17 +157,27 @@ private slots:
     void pointer_and_keys_move_the_thumb_their_way();
     void wheel_over_a_list_data();
     void wheel_over_a_list();
+
+private:
+    void scroll_bar_past_its_range();
 };
 
-void RealInputTest::scroll_bar_past_its_range_data() {
+namespace {
+
+// Pushing a height or a speed past its range from its scroll bar; by_keys
+// picks the rows made with the keyboard, the others use the pointer.
+void scroll_bar_rows(bool by_keys) {
     QTest::addColumn<QString>("bar");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("gesture");
     QTest::addColumn<QString>("rejected");
     QTest::addColumn<int>("redraws");
-    const auto row = [](const char* name, const char* bar, const char* start, const char* gesture,
-                        const char* rejected, int redraws) {
+    const auto row = [by_keys](const char* name, const char* bar, const char* start,
+                               const char* gesture, const char* rejected, int redraws) {
+        const QByteArray made_by(gesture);
+        if ((made_by.startsWith("key") || made_by.startsWith("hold-key")) != by_keys)
+            return;
         const bool height = QByteArray(bar) == "VScroll1";
         QTest::newRow(name) << bar << (height ? "Text1" : "Text3") << start << gesture << rejected
                             << redraws;
@@ -188,6 +200,24 @@ void RealInputTest::scroll_bar_past_its_range_data() {
     row("speed 699, Up held", "VScroll3", "699", "hold-key Up", "701", 3);
     row("height 100, wheel towards the user", "VScroll1", "100", "wheel down", "99", 2);
     row("speed 700, wheel away", "VScroll3", "700", "wheel up", "701", 2);
+}
+
+} // namespace
+
+void RealInputTest::scroll_bar_past_its_range_by_pointer_data() {
+    scroll_bar_rows(false);
+}
+
+void RealInputTest::scroll_bar_past_its_range_by_keys_data() {
+    scroll_bar_rows(true);
+}
+
+void RealInputTest::scroll_bar_past_its_range_by_pointer() {
+    scroll_bar_past_its_range();
+}
+
+void RealInputTest::scroll_bar_past_its_range_by_keys() {
+    scroll_bar_past_its_range();
 }
 
 void RealInputTest::scroll_bar_past_its_range() {
