@@ -9,7 +9,7 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libbenchmark-
 package_tools=(dpkg-dev file)
 # Checks the tests run when these are present: lintian on the package, the
 # window on a real X server.
-check_tools=(lintian xvfb xauth xdotool x11-utils)
+check_tools=(lintian xvfb xauth xdotool x11-utils poppler-utils)
 build_dir=${BUILD_DIR:-build}
 
 source scripts/install_missing.sh
