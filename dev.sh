@@ -32,7 +32,11 @@ test)
     ;;
 bench)
     build
-    "$build_dir/bench/stelovir_bench" "${@:2}"
+    status=0
+    "$build_dir/bench/stelovir_bench" "${@:2}" || status=$?
+    # Whole commands as processes: render against the floor, table of 100 000 rows.
+    "$build_dir/bench/stelovir_bench_cli" || status=$?
+    exit "$status"
     ;;
 package)
     install_missing "${package_tools[@]}"
