@@ -3,6 +3,7 @@
 #include "cli/cli_texts.h"
 #include "cli/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -29,8 +30,9 @@ std::vector<std::string_view> pieces(std::string_view text) {
 } // namespace
 
 double ValueGrid::value(std::int64_t i) const {
+    // The slack in counting the steps lets the last one land a hair past TO.
     const double v = from + static_cast<double>(i) * step;
-    return i == count - 1 && std::fabs(v - to) <= 1e-9 * step ? to : v;
+    return std::min(v, to);
 }
 
 bool is_grid_text(std::string_view text) {

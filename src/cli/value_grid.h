@@ -18,8 +18,8 @@ struct ValueGrid {
     double step = 1;
     std::int64_t count = 1;
 
-    // The i-th value, 0 <= i < count; the last one is TO itself when the
-    // steps reach it but for rounding.
+    // The i-th value, 0 <= i < count, never past TO: the last one is TO
+    // itself when the steps reach it but for rounding.
     double value(std::int64_t i) const;
 };
 
