@@ -1,5 +1,7 @@
 #include "vector/svg_drawing.h"
 
+#include "surface/arc_sweep.h"
+
 #include <QPainterPath>
 
 #include <charconv>
@@ -100,7 +102,7 @@ std::string element(const Mark& m) {
     }
     case Mark::Kind::arc: {
         const std::string centre = "cx=\"" + number(m.a.x()) + "\" cy=\"" + number(m.a.y());
-        if (m.sweep >= 2 * std::numbers::pi)
+        if (m.sweep >= arc_full_turn)
             return "<circle " + centre + "\" r=\"" + number(m.rx) + "\" stroke=\"" + colour +
                    "\"/>";
         const auto at = [&](double t) {

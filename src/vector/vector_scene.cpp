@@ -1,13 +1,13 @@
 #include "vector/vector_scene.h"
 
 #include "raster/picture_font.h"
+#include "surface/arc_sweep.h"
 
 #include <QFontMetricsF>
 #include <QImage>
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 namespace stelovir {
@@ -118,27 +118,13 @@ void VectorScene::Arc(float x, float y, float r, float start, float end) {
         return;
     if (std::max({std::fabs(double(x)), std::fabs(double(y)), double(r)}) > reach_mm)
         return;
-    // Counter-clockwise from start to end: an end below the start wraps
-    // through 0, equal ends mark only their point, other ends a whole turn
-    // apart draw the whole circle.
-    constexpr double turn = 2 * std::numbers::pi;
-    double s = std::fmod(double(start), turn);
-    double e = std::fmod(double(end), turn);
-    if (s < 0)
-        s += turn;
-    if (e < 0)
-        e += turn;
-    double sweep = e - s;
-    if (sweep < 0)
-        sweep += turn;
-    if (sweep == 0 && start != end)
-        sweep = turn;
-    if (sweep == 0) {
-        const QPointF point(x + r * std::cos(s), y - r * std::sin(s));
+    const ArcSweep arc = arc_sweep(start, end);
+    if (arc.sweep == 0) {
+        const QPointF point(x + r * std::cos(arc.start), y - r * std::sin(arc.start));
         add(line_mark(foreground_, point, point));
         return;
     }
-    add(arc_mark(foreground_, QPointF(x, y), r, s, sweep));
+    add(arc_mark(foreground_, QPointF(x, y), r, arc.start, arc.sweep));
 }
 
 void VectorScene::ensure_font() {

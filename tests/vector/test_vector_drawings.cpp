@@ -120,6 +120,7 @@ void VectorDrawingsTest::arcs_as_the_surface_defines_them_data() {
     QTest::newRow("through 0") << float(3 * pi / 2) << float(pi / 2) << pi;
     QTest::newRow("equal ends") << 1.0f << 1.0f << 0.0;
     QTest::newRow("from below 0") << float(-pi / 2) << 0.0f << pi / 2;
+    QTest::newRow("a whole turn apart") << 0.0f << float(2 * pi) << double(float(2 * pi));
 }
 
 void VectorDrawingsTest::arcs_as_the_surface_defines_them() {
