@@ -87,12 +87,11 @@ int run_card(const Invocation& invocation, const std::string& program) {
         }
         page_size = *named;
     }
-    auto read = read_picture_inputs(invocation, GridUse::card_height);
-    if (const QString* error = std::get_if<QString>(&read)) {
-        print_message(*error);
+    const std::optional<PictureInputs> taken =
+        take_picture_inputs(invocation, GridUse::card_height);
+    if (!taken)
         return exit_usage;
-    }
-    const PictureInputs& inputs = std::get<PictureInputs>(read);
+    const PictureInputs& inputs = *taken;
     std::optional<ValueGrid> heights;
     for (const GivenOption* option : invocation.all("height")) {
         if (!is_grid_text(option->value))
@@ -114,9 +113,6 @@ int run_card(const Invocation& invocation, const std::string& program) {
         print_message(cli_text::too_many_card_rows(heights->count, card_row_limit));
         return exit_usage;
     }
-    for (const QString& note : inputs.notes)
-        print_message(note);
-
     const GuiSession session(program, invocation);
     const VectorPicture picture = vector_sight_picture(inputs.setup);
     const CardContent content = card_content(inputs, *heights);

@@ -1,6 +1,7 @@
 #include "cli/picture_inputs.h"
 
 #include "cli/cli_texts.h"
+#include "cli/console.h"
 #include "cli/number_format.h"
 #include "cli/value_grid.h"
 #include "inputs/input_fields.h"
@@ -225,6 +226,18 @@ double box_number(const std::string& text) {
 std::variant<PictureInputs, QString> read_picture_inputs(const Invocation& invocation,
                                                          GridUse grids) {
     return InputReader(invocation, grids).read();
+}
+
+std::optional<PictureInputs> take_picture_inputs(const Invocation& invocation, GridUse grids) {
+    std::variant<PictureInputs, QString> read = read_picture_inputs(invocation, grids);
+    if (const QString* error = std::get_if<QString>(&read)) {
+        print_message(*error);
+        return std::nullopt;
+    }
+    PictureInputs& inputs = std::get<PictureInputs>(read);
+    for (const QString& note : inputs.notes)
+        print_message(note);
+    return std::move(inputs);
 }
 
 } // namespace stelovir

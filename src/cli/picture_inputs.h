@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -33,6 +34,11 @@ enum class GridUse {
 // rejects gives the window's message; a malformed one a message of its own.
 std::variant<PictureInputs, QString> read_picture_inputs(const Invocation& invocation,
                                                          GridUse grids);
+
+// Reads the inputs as read_picture_inputs does and tells, on standard error,
+// why they are refused or how the window takes a value otherwise than it is
+// written; nothing when they are refused.
+std::optional<PictureInputs> take_picture_inputs(const Invocation& invocation, GridUse grids);
 
 // The number a box shows for its text, as the caption reads it.
 double box_number(const std::string& text);

@@ -63,14 +63,10 @@ int run_render(const Invocation& invocation, const std::string& program) {
         }
         dpi = static_cast<int>(*value);
     }
-    auto read = read_picture_inputs(invocation, GridUse::none);
-    if (const QString* error = std::get_if<QString>(&read)) {
-        print_message(*error);
+    const std::optional<PictureInputs> taken = take_picture_inputs(invocation, GridUse::none);
+    if (!taken)
         return exit_usage;
-    }
-    const PictureInputs& inputs = std::get<PictureInputs>(read);
-    for (const QString& note : inputs.notes)
-        print_message(note);
+    const PictureInputs& inputs = *taken;
 
     const GuiSession session(program, invocation);
     QByteArray bytes;

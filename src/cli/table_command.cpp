@@ -56,14 +56,10 @@ int run_table(const Invocation& invocation) {
             return exit_usage;
         }
     }
-    auto read = read_picture_inputs(invocation, GridUse::table);
-    if (const QString* error = std::get_if<QString>(&read)) {
-        print_message(*error);
+    const std::optional<PictureInputs> taken = take_picture_inputs(invocation, GridUse::table);
+    if (!taken)
         return exit_usage;
-    }
-    const PictureInputs& inputs = std::get<PictureInputs>(read);
-    for (const QString& note : inputs.notes)
-        print_message(note);
+    const PictureInputs& inputs = *taken;
 
     std::array<ValueGrid, 3> grids;
     const std::array<std::pair<std::string_view, const NumberField*>, 3> boxes{

@@ -26,6 +26,16 @@ PictureInputs inputs_of(const QStringList& arguments) {
     return std::get<PictureInputs>(read);
 }
 
+// The card laid out as the PDF writer measures it, on a page of that size.
+CardLayout laid_out(const CardContent& content, QPageSize::PageSizeId page) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(1200);
+    return lay_out_card(content, QPageSize(page).size(QPageSize::Millimeter), picture_size_mm(),
+                        pdf);
+}
+
 bool overlap(const QRectF& a, const QRectF& b) {
     // Lines of one paragraph touch; only a real overlap counts.
     return a.adjusted(0.05, 0.05, -0.05, -0.05).intersects(b.adjusted(0.05, 0.05, -0.05, -0.05));
@@ -67,13 +77,7 @@ void CardLayoutTest::every_text_fits() {
     QCOMPARE(content.rows.size(), std::size_t{9});
     QVERIFY(content.marked_row.has_value());
 
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setResolution(1200);
-    const QPageSize size(static_cast<QPageSize::PageSizeId>(page));
-    const CardLayout layout =
-        lay_out_card(content, size.size(QPageSize::Millimeter), picture_size_mm(), pdf);
+    const CardLayout layout = laid_out(content, static_cast<QPageSize::PageSizeId>(page));
 
     QCOMPARE(layout.not_fitting, std::vector<QString>{});
     QCOMPARE(layout.pages.size(), std::size_t{1});
@@ -96,12 +100,7 @@ void CardLayoutTest::long_table_goes_on_over_pages() {
     const PictureInputs inputs = inputs_of({});
     const CardContent content =
         card_content(inputs, ValueGrid{.from = 100, .to = 3000, .step = 20, .count = 146});
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setResolution(1200);
-    const CardLayout layout = lay_out_card(
-        content, QPageSize(QPageSize::A5).size(QPageSize::Millimeter), picture_size_mm(), pdf);
+    const CardLayout layout = laid_out(content, QPageSize::A5);
     QVERIFY(layout.not_fitting.empty());
     QVERIFY(layout.pages.size() >= 3);
     int rows = 0;
@@ -127,12 +126,7 @@ void CardLayoutTest::long_table_goes_on_over_pages() {
 void CardLayoutTest::a_text_too_wide_is_found() {
     CardContent content = card_content(inputs_of({}), heights_around(400));
     content.inputs.push_back(QString(300, QLatin1Char('x')));
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setResolution(1200);
-    const CardLayout layout = lay_out_card(
-        content, QPageSize(QPageSize::A5).size(QPageSize::Millimeter), picture_size_mm(), pdf);
+    const CardLayout layout = laid_out(content, QPageSize::A5);
     QCOMPARE(layout.not_fitting, std::vector<QString>{QString(300, QLatin1Char('x'))});
 }
 
