@@ -84,7 +84,7 @@ QString help(const QString& program) {
                   "\n"
                   "Примеры:\n"
                   "  %1 render --height 800 --angle 45 --reticle mk3 -o sight.bmp\n"
-                  "  %1 render --target carrier --target-speed 36 --errors 50,5,50 -o sight.svg\n"
+                  "  %1 render --target tank --target-speed 36 --errors 50,5,50 -o sight.svg\n"
                   "  %1 solve --height 1200 --angle 70 --speed 500 --format json\n"
                   "  %1 table --height 200:2000:100 --angle 30:80:10 --format md\n"
                   "  %1 card --height 600 --angle 65 --target tank --page A5 -o card.pdf\n"
