@@ -10,7 +10,7 @@ seconds=${1:?usage: fuzz/run.sh SECONDS}
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${JOBS:-$(nproc)}
 
-packages=(clang libclang-rt-14-dev ninja-build cmake qt6-base-dev)
+packages=(clang libclang-rt-14-dev ninja-build cmake qt6-base-dev qt6-svg-dev)
 source scripts/install_missing.sh
 install_missing "${packages[@]}"
 

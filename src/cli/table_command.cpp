@@ -8,6 +8,7 @@
 #include "cli/value_grid.h"
 #include "inputs/input_fields.h"
 
+#include <cmath>
 #include <optional>
 
 namespace stelovir {
