@@ -9,7 +9,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("stelovir"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Стеловир"));
+    // No display name: the toolkit would append it to every window title, and
+    // the titles stand as they are; the launcher and the About box name the
+    // program.
     QApplication::setApplicationVersion(QStringLiteral(STELOVIR_VERSION));
     // Ties the window to the installed launcher and its icon.
     QApplication::setDesktopFileName(QStringLiteral("org.stelovir.Stelovir"));

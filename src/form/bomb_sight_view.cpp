@@ -1,5 +1,7 @@
 #include "form/bomb_sight_view.h"
 
+#include "form/focus_frame.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -37,6 +39,8 @@ void BombSightView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     painter.drawImage(QRectF(0, 0, kept_.width(), kept_.height()), picture_at(ratio));
+    // Over the picture's edge, on the screen only: the kept picture stays as drawn.
+    draw_focus_frame(painter, *this);
 }
 
 } // namespace stelovir

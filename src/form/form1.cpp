@@ -2,14 +2,13 @@
 
 #include "form/bomb_sight_view.h"
 #include "form/box_number.h"
-#include "form/reversed_scroll_bar.h"
+#include "form/input_scroll_bar.h"
 #include "form/twips.h"
 #include "form/window_pictures.h"
 #include "output/solution_summary.h"
 #include "redraw/sight_draw.h"
 #include "sight/constants.h"
 #include "sight/startup_values.h"
-#include "surface/colour.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,10 +16,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 
 namespace stelovir {
 
@@ -39,25 +36,21 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setPointSize(8);
     setFont(font);
-    // The face colour of the fixed images, so that they show no edge.
-    QPalette face = palette();
-    const QColor face_colour(red_of(colours::face), green_of(colours::face),
-                             blue_of(colours::face));
-    face.setColor(QPalette::Window, face_colour);
-    face.setColor(QPalette::Button, face_colour);
-    setPalette(face);
+    // The window keeps the platform's face colour; only the fixed images
+    // carry their own.
 
     drawing_.add(display_list_);
     create_controls();
-    for (QScrollBar* bar : {static_cast<QScrollBar*>(VScroll1), static_cast<QScrollBar*>(VScroll2),
-                            static_cast<QScrollBar*>(VScroll3), HScroll1})
-        bar->setFocusPolicy(Qt::StrongFocus);
     set_tab_order();
-    bomb_sight->setAccessibleName(QStringLiteral("Картина прицела"));
+    name_controls();
     bomb_sight->set_tooltip_text([this] { return solution_text(); });
     connect_handlers();
 
-    resize(twips_to_px(10455), twips_to_px(6150));
+    // The controls sit where the layout puts them: the window may grow, but
+    // never so small that it cuts them off.
+    const QSize layout_size(twips_to_px(10455), twips_to_px(6150));
+    setMinimumSize(layout_size);
+    resize(layout_size);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -73,10 +66,11 @@ void Form1::connect_handlers() {
     connect(Text5, &QLineEdit::textChanged, this, &Form1::Text5_Change);
     connect(Text6, &QLineEdit::textChanged, this, &Form1::Text6_Change);
     connect(Text7, &QLineEdit::textChanged, this, &Form1::Text7_Change);
-    connect(VScroll1, &ReversedScrollBar::scrollValueChanged, this, &Form1::VScroll1_Change);
-    connect(VScroll2, &ReversedScrollBar::scrollValueChanged, this, &Form1::VScroll2_Change);
-    connect(VScroll3, &ReversedScrollBar::scrollValueChanged, this, &Form1::VScroll3_Change);
+    connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
+    connect(VScroll2, &QScrollBar::valueChanged, this, &Form1::VScroll2_Change);
+    connect(VScroll3, &QScrollBar::valueChanged, this, &Form1::VScroll3_Change);
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::HScroll1_Change);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::describe_scale);
     connect(Check1, &QCheckBox::clicked, this, &Form1::Check1_Click);
     connect(Check2, &QCheckBox::clicked, this, &Form1::Check2_Click);
     connect(Combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
@@ -110,9 +104,9 @@ void Form1::Form_Load() {
     state_.center_x = startup::center_x;
     state_.center_y = startup::center_y;
     HScroll1->setValue(startup::sight_scale);
-    VScroll1->setScrollValue(startup::drop_height);
-    VScroll2->setScrollValue(startup::dive_angle);
-    VScroll3->setScrollValue(startup::plane_speed);
+    VScroll1->setValue(startup::drop_height);
+    VScroll2->setValue(startup::dive_angle);
+    VScroll3->setValue(startup::plane_speed);
 }
 
 ControlView Form1::control_view() const {
@@ -135,10 +129,23 @@ void Form1::redraw() {
     drawn_ = state_;
     Sight_draw(state_, control_view(), drawing_, state_.sight_scale);
     bomb_sight->update();
+    describe_sight();
 }
 
 void Form1::show_input_error(const char* text) {
-    present_(QString::fromUtf8(text), QStringLiteral("Ошибка ввода данных"), MessageIcon::Error);
+    show_message(QString::fromUtf8(text), QStringLiteral("Ошибка ввода данных"),
+                 MessageIcon::Error);
+}
+
+void Form1::show_message(const QString& text, const QString& title, MessageIcon icon) {
+    // A press on a scroll bar would go on repeating behind a modal box,
+    // which takes the button's release.
+    for (InputScrollBar* bar : {VScroll1, VScroll2, VScroll3, HScroll1})
+        bar->finish_press();
+    // A key held down now repeats neither into the box nor, once it has
+    // closed, into the window.
+    repeated_keys_.swallow_repeats();
+    present_(text, title, icon);
 }
 
 } // namespace stelovir

@@ -2,7 +2,7 @@
 #include "form/form1.h"
 
 #include "form/box_number.h"
-#include "form/reversed_scroll_bar.h"
+#include "form/input_scroll_bar.h"
 #include "inputs/input_fields.h"
 
 #include <QLabel>
@@ -16,7 +16,7 @@ namespace stelovir {
 void Form1::Text1_Change() {
     state_.drop_height = fields::drop_height.member(number_in(Text1));
     if (fields::drop_height.accepts(state_.drop_height)) {
-        VScroll1->setScrollValue(fields::drop_height.bar_position(state_.drop_height));
+        VScroll1->setValue(fields::drop_height.bar_position(state_.drop_height));
     } else {
         show_input_error(fields::drop_height.message);
         Text1->setText(as_text(fields::drop_height.put_back));
@@ -26,7 +26,7 @@ void Form1::Text1_Change() {
 void Form1::Text2_Change() {
     state_.dive_angle = fields::dive_angle.member(number_in(Text2));
     if (fields::dive_angle.accepts(state_.dive_angle)) {
-        VScroll2->setScrollValue(fields::dive_angle.bar_position(number_in(Text2)));
+        VScroll2->setValue(fields::dive_angle.bar_position(number_in(Text2)));
     } else {
         show_input_error(fields::dive_angle.message);
         Text2->setText(as_text(fields::dive_angle.put_back));
@@ -38,7 +38,7 @@ void Form1::Text2_Change() {
 void Form1::Text3_Change() {
     state_.plane_speed = fields::plane_speed.member(number_in(Text3));
     if (fields::plane_speed.accepts(state_.plane_speed)) {
-        VScroll3->setScrollValue(fields::plane_speed.bar_position(state_.plane_speed));
+        VScroll3->setValue(fields::plane_speed.bar_position(state_.plane_speed));
     } else {
         show_input_error(fields::plane_speed.message);
         Text3->setText(as_text(fields::plane_speed.put_back));
@@ -46,21 +46,21 @@ void Form1::Text3_Change() {
 }
 
 void Form1::VScroll1_Change() {
-    state_.drop_height = VScroll1->scrollValue();
-    Text1->setText(as_text(VScroll1->scrollValue()));
+    state_.drop_height = VScroll1->value();
+    Text1->setText(as_text(VScroll1->value()));
     redraw();
 }
 
 void Form1::VScroll2_Change() {
-    state_.dive_angle = VScroll2->scrollValue(); // degrees, until the text is read back
-    Text2->setText(as_text(VScroll2->scrollValue()));
+    state_.dive_angle = VScroll2->value(); // degrees, until the text is read back
+    Text2->setText(as_text(VScroll2->value()));
     state_.dive_angle = fields::dive_angle.member(number_in(Text2));
     redraw();
 }
 
 void Form1::VScroll3_Change() {
-    state_.plane_speed = VScroll3->scrollValue();
-    Text3->setText(as_text(VScroll3->scrollValue()));
+    state_.plane_speed = VScroll3->value();
+    Text3->setText(as_text(VScroll3->value()));
     redraw();
 }
 

@@ -1,8 +1,11 @@
 // Creation and placement of the window's controls, positions in twips.
 #include "form/bomb_sight_view.h"
+#include "form/command_button.h"
+#include "form/focused_wheel_filter.h"
 #include "form/form1.h"
+#include "form/input_scroll_bar.h"
+#include "form/picture_box.h"
 #include "form/return_key_filter.h"
-#include "form/reversed_scroll_bar.h"
 #include "form/twips.h"
 #include "form/window_pictures.h"
 #include "form/wrapping_check_box.h"
@@ -16,8 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPushButton>
-#include <QScrollBar>
 
 namespace stelovir {
 
@@ -56,13 +57,16 @@ QComboBox* make_combo(QWidget* parent, const char* name, const QStringList& item
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     combo->lineEdit()->installEventFilter(new ReturnKeyFilter(combo));
+    // The wheel neither takes the focus to a list nor changes one without it.
+    combo->setFocusPolicy(Qt::StrongFocus);
+    combo->installEventFilter(new FocusedWheelFilter(combo));
     combo->addItems(items);
     combo->setCurrentIndex(0);
     return combo;
 }
 
 QLabel* make_picture(QWidget* parent, const char* name, const char* image, const QRect& rect) {
-    auto* picture = placed(new QLabel(parent), name, rect);
+    auto* picture = placed(new PictureBox(parent), name, rect);
     show_window_picture(*picture, QString::fromLatin1(image));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setFocusPolicy(Qt::TabFocus);
@@ -71,7 +75,7 @@ QLabel* make_picture(QWidget* parent, const char* name, const char* image, const
 
 QPushButton* make_picture_button(QWidget* parent, const char* name, const char* image,
                                  const QString& tooltip, const QRect& rect, int glyph_px) {
-    auto* button = placed(new QPushButton(parent), name, rect);
+    auto* button = placed(new CommandButton(parent), name, rect);
     button->setIcon(window_picture(QString::fromLatin1(image)));
     button->setIconSize(QSize(glyph_px, glyph_px));
     button->setToolTip(tooltip);
@@ -105,12 +109,8 @@ void Form1::create_controls() {
 
     make_label(this, "Label7", "Масштаб прицела", twips_rect(240, 5640, 1575, 255));
     HScroll1 =
-        placed(new QScrollBar(Qt::Horizontal, this), "HScroll1", twips_rect(1800, 5640, 2775, 255));
-    HScroll1->setRange(scale::bar_minimum, scale::bar_maximum);
-    HScroll1->setSingleStep(1);
-    HScroll1->setPageStep(1);
-    HScroll1->setTracking(false);
-    HScroll1->setValue(10);
+        placed(new InputScrollBar(Qt::Horizontal, scale::bar_minimum, scale::bar_maximum, 10, this),
+               "HScroll1", twips_rect(1800, 5640, 2775, 255));
     Label8 = make_label(this, "Label8", "Label8", twips_rect(4680, 5640, 375, 375), true);
     make_label(this, "Label9", "%", twips_rect(5040, 5640, 255, 255));
 
@@ -121,9 +121,9 @@ void Form1::create_controls() {
 
     create_sight_frame();
     Command2 =
-        placed(new QPushButton("Выход", this), "Command2", twips_rect(9000, 1417, 1215, 375));
-    Command3 =
-        placed(new QPushButton("О программе", this), "Command3", twips_rect(9000, 1920, 1215, 375));
+        placed(new CommandButton("Выход", this), "Command2", twips_rect(9000, 1417, 1215, 375));
+    Command3 = placed(new CommandButton("О программе", this), "Command3",
+                      twips_rect(9000, 1920, 1215, 375));
     create_input_frame();
     create_options_frame();
 }
@@ -163,14 +163,15 @@ void Form1::create_input_frame() {
     make_label(Frame1, "Label1", "Высота сброса, м", twips_rect(240, 300, 2415, 375));
     make_label(Frame1, "Label2", "Угол пикирования, град", twips_rect(225, 750, 2415, 375));
     make_label(Frame1, "Label3", "Скорость самолета, км/ч", twips_rect(240, 1200, 2895, 345));
-    VScroll1 = placed(new ReversedScrollBar(fields::drop_height.bar_minimum,
-                                            fields::drop_height.bar_maximum, 3000, Frame1),
+    // Larger values at the top.
+    VScroll1 = placed(new InputScrollBar(Qt::Vertical, fields::drop_height.bar_minimum,
+                                         fields::drop_height.bar_maximum, 3000, Frame1),
                       "VScroll1", twips_rect(3240, 240, 255, 360));
-    VScroll2 = placed(new ReversedScrollBar(fields::dive_angle.bar_minimum,
-                                            fields::dive_angle.bar_maximum, 90, Frame1),
+    VScroll2 = placed(new InputScrollBar(Qt::Vertical, fields::dive_angle.bar_minimum,
+                                         fields::dive_angle.bar_maximum, 90, Frame1),
                       "VScroll2", twips_rect(3240, 720, 255, 360));
-    VScroll3 = placed(new ReversedScrollBar(fields::plane_speed.bar_minimum,
-                                            fields::plane_speed.bar_maximum, 140, Frame1),
+    VScroll3 = placed(new InputScrollBar(Qt::Vertical, fields::plane_speed.bar_minimum,
+                                         fields::plane_speed.bar_maximum, 140, Frame1),
                       "VScroll3", twips_rect(3240, 1200, 255, 360));
     const QFont signs = sign_font();
     make_label(Frame1, "Label4", "-/+", twips_rect(3480, 240, 495, 375), true)->setFont(signs);

@@ -1,11 +1,12 @@
 // The window at start-up and the three main inputs and the scale, driven
 // through their controls.
-#include "form/reversed_scroll_bar.h"
 #include "form_fixture.h"
 #include "sight/constants.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 
 #include <cmath>
@@ -18,7 +19,7 @@ constexpr double degrees = single_pi / 180;
 const QString input_error = QStringLiteral("Ошибка ввода данных");
 
 int bar(const FormFixture& f, const char* name) {
-    return f.control<ReversedScrollBar>(name)->scrollValue();
+    return f.control<QScrollBar>(name)->value();
 }
 } // namespace
 
@@ -42,6 +43,8 @@ private slots:
     void scale_label_data();
     void scale_label();
     void dragging_changes_once_on_release();
+    void context_menu_moves_the_way_it_says_data();
+    void context_menu_moves_the_way_it_says();
     void tooltip_tells_the_solution_drawn();
     void startup_picture_pixels();
 };
@@ -296,20 +299,66 @@ void FormInputsTest::scale_label() {
 
 void FormInputsTest::dragging_changes_once_on_release() {
     FormFixture f;
-    auto* bar1 = f.control<ReversedScrollBar>("VScroll1");
+    auto* bar1 = f.control<QScrollBar>("VScroll1");
     const int before = f.form->redraw_count();
     bar1->setSliderDown(true);
     // The thumb runs top to bottom, through heights below 100, and back to 151.
     for (int height = 2900; height >= 50; height -= 50)
-        bar1->setSliderPosition(3001 - height);
-    bar1->setSliderPosition(3001 - 151);
+        bar1->setSliderPosition(height);
+    bar1->setSliderPosition(151);
     QVERIFY(f.messages.empty());
     QCOMPARE(f.form->redraw_count(), before);
     bar1->setSliderDown(false);
     QVERIFY(f.messages.empty());
-    QCOMPARE(bar1->scrollValue(), 151);
+    QCOMPARE(bar1->value(), 151);
     QCOMPARE(f.text("Text1"), QString("151"));
     QCOMPARE(f.form->redraw_count(), before + 1);
+}
+
+void FormInputsTest::context_menu_moves_the_way_it_says_data() {
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("value");
+    // The angle starts at 60, the scale at 20.
+    QTest::newRow("angle, top") << "VScroll2"
+                                << "Top" << 90;
+    QTest::newRow("angle, bottom") << "VScroll2"
+                                   << "Bottom" << 1;
+    QTest::newRow("angle, page up") << "VScroll2"
+                                    << "Page up" << 61;
+    QTest::newRow("angle, scroll down") << "VScroll2"
+                                        << "Scroll down" << 59;
+    QTest::newRow("angle, scroll here at the top") << "VScroll2"
+                                                   << "Scroll here" << 90;
+    QTest::newRow("scale, left edge") << "HScroll1"
+                                      << "Left edge" << 1;
+    QTest::newRow("scale, scroll right") << "HScroll1"
+                                         << "Scroll right" << 21;
+}
+
+void FormInputsTest::context_menu_moves_the_way_it_says() {
+    QFETCH(QString, bar);
+    QFETCH(QString, entry);
+    FormFixture f;
+    auto* scroll = f.control<QScrollBar>(qPrintable(bar));
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    bool picked = false;
+    QTimer::singleShot(100, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* action : menu->actions())
+            if (action->text() == entry)
+                menu->setActiveAction(action);
+        QVERIFY(menu->activeAction());
+        picked = true;
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            scroll->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(scroll, &event);
+    QVERIFY(picked);
+    QTEST(scroll->value(), "value");
 }
 
 void FormInputsTest::tooltip_tells_the_solution_drawn() {
