@@ -3,13 +3,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
-          qt6-translations-l10n desktop-file-utils appstream)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libbenchmark-dev fonts-dejavu-core
+          fonts-liberation2 qt6-translations-l10n desktop-file-utils appstream)
 # Building the .deb: dpkg-shlibdeps works out its dependencies, file finds the binaries.
 package_tools=(dpkg-dev file)
 # Checks the tests run when these are present: lintian on the package, the
 # window on a real X server.
-check_tools=(lintian xvfb xauth xdotool x11-utils)
+check_tools=(lintian xvfb xauth xdotool x11-utils poppler-utils)
 build_dir=${BUILD_DIR:-build}
 
 source scripts/install_missing.sh
@@ -33,7 +33,11 @@ test)
     ;;
 bench)
     build
-    "$build_dir/bench/stelovir_bench" "${@:2}"
+    status=0
+    "$build_dir/bench/stelovir_bench" "${@:2}" || status=$?
+    # Whole commands as processes: render against the floor, table of 100 000 rows.
+    "$build_dir/bench/stelovir_bench_cli" || status=$?
+    exit "$status"
     ;;
 package)
     install_missing "${package_tools[@]}"

@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "form/form1.h"
 #include "form/toolkit_translation.h"
 #include "form/window_pictures.h"

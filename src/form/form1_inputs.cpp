@@ -3,57 +3,45 @@
 
 #include "form/box_number.h"
 #include "form/input_scroll_bar.h"
-#include "sight/constants.h"
-#include "sight/startup_values.h"
-#include "surface/number_text.h"
+#include "inputs/input_fields.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include <algorithm>
-
 namespace stelovir {
 
-namespace {
-
-// The scroll bar position for an accepted value: nearest, halves to even. A
-// value that passes its test but rounds past the bar's end takes that end.
-int bar_position(double value, const QScrollBar* bar) {
-    return std::clamp(scroll_integer(value), bar->minimum(), bar->maximum());
-}
-
-} // namespace
-
+// The ranges, messages, texts put back and scroll bar positions are the
+// fields' rules, which the command line follows too.
 void Form1::Text1_Change() {
-    state_.drop_height = number_in(Text1);
-    if (state_.drop_height > 99 && state_.drop_height < 3001) {
-        VScroll1->setValue(bar_position(state_.drop_height, VScroll1));
+    state_.drop_height = fields::drop_height.member(number_in(Text1));
+    if (fields::drop_height.accepts(state_.drop_height)) {
+        VScroll1->setValue(fields::drop_height.bar_position(state_.drop_height));
     } else {
-        show_input_error("Диапазон значений от 100 до 3000");
-        Text1->setText(as_text(startup::drop_height));
+        show_input_error(fields::drop_height.message);
+        Text1->setText(as_text(fields::drop_height.put_back));
     }
 }
 
 void Form1::Text2_Change() {
-    state_.dive_angle = number_in(Text2) * single_pi / 180;
-    if (state_.dive_angle > 0 && state_.dive_angle < 91 * single_pi / 180) {
-        VScroll2->setValue(bar_position(number_in(Text2), VScroll2));
+    state_.dive_angle = fields::dive_angle.member(number_in(Text2));
+    if (fields::dive_angle.accepts(state_.dive_angle)) {
+        VScroll2->setValue(fields::dive_angle.bar_position(number_in(Text2)));
     } else {
-        show_input_error("Диапазон значений от 1 до 90");
-        Text2->setText(as_text(startup::dive_angle));
-        state_.dive_angle = startup::dive_angle * single_pi / 180;
+        show_input_error(fields::dive_angle.message);
+        Text2->setText(as_text(fields::dive_angle.put_back));
+        state_.dive_angle = fields::dive_angle.member(fields::dive_angle.put_back);
         redraw();
     }
 }
 
 void Form1::Text3_Change() {
-    state_.plane_speed = number_in(Text3);
-    if (state_.plane_speed > 99 && state_.plane_speed < 701) {
-        VScroll3->setValue(bar_position(state_.plane_speed, VScroll3));
+    state_.plane_speed = fields::plane_speed.member(number_in(Text3));
+    if (fields::plane_speed.accepts(state_.plane_speed)) {
+        VScroll3->setValue(fields::plane_speed.bar_position(state_.plane_speed));
     } else {
-        show_input_error("Диапазон значений от 100 до 700");
-        Text3->setText(as_text(startup::plane_speed));
+        show_input_error(fields::plane_speed.message);
+        Text3->setText(as_text(fields::plane_speed.put_back));
     }
 }
 
@@ -66,7 +54,7 @@ void Form1::VScroll1_Change() {
 void Form1::VScroll2_Change() {
     state_.dive_angle = VScroll2->value(); // degrees, until the text is read back
     Text2->setText(as_text(VScroll2->value()));
-    state_.dive_angle = number_in(Text2) * single_pi / 180;
+    state_.dive_angle = fields::dive_angle.member(number_in(Text2));
     redraw();
 }
 
@@ -77,7 +65,7 @@ void Form1::VScroll3_Change() {
 }
 
 void Form1::HScroll1_Change() {
-    Label8->setText(as_text(HScroll1->value() * 100 / 20));
+    Label8->setText(as_text(scale::label_percent(HScroll1->value())));
     state_.sight_scale = HScroll1->value();
     redraw();
 }

@@ -9,6 +9,7 @@
 #include "form/twips.h"
 #include "form/window_pictures.h"
 #include "form/wrapping_check_box.h"
+#include "inputs/input_fields.h"
 #include "redraw/routine_table.h"
 #include "surface/picture_size.h"
 
@@ -107,8 +108,9 @@ void Form1::create_controls() {
     create_sight_buttons();
 
     make_label(this, "Label7", "Масштаб прицела", twips_rect(240, 5640, 1575, 255));
-    HScroll1 = placed(new InputScrollBar(Qt::Horizontal, 1, 40, 10, this), "HScroll1",
-                      twips_rect(1800, 5640, 2775, 255));
+    HScroll1 =
+        placed(new InputScrollBar(Qt::Horizontal, scale::bar_minimum, scale::bar_maximum, 10, this),
+               "HScroll1", twips_rect(1800, 5640, 2775, 255));
     Label8 = make_label(this, "Label8", "Label8", twips_rect(4680, 5640, 375, 375), true);
     make_label(this, "Label9", "%", twips_rect(5040, 5640, 255, 255));
 
@@ -162,12 +164,15 @@ void Form1::create_input_frame() {
     make_label(Frame1, "Label2", "Угол пикирования, град", twips_rect(225, 750, 2415, 375));
     make_label(Frame1, "Label3", "Скорость самолета, км/ч", twips_rect(240, 1200, 2895, 345));
     // Larger values at the top.
-    VScroll1 = placed(new InputScrollBar(Qt::Vertical, 1, 3000, 3000, Frame1), "VScroll1",
-                      twips_rect(3240, 240, 255, 360));
-    VScroll2 = placed(new InputScrollBar(Qt::Vertical, 1, 90, 90, Frame1), "VScroll2",
-                      twips_rect(3240, 720, 255, 360));
-    VScroll3 = placed(new InputScrollBar(Qt::Vertical, 1, 800, 140, Frame1), "VScroll3",
-                      twips_rect(3240, 1200, 255, 360));
+    VScroll1 = placed(new InputScrollBar(Qt::Vertical, fields::drop_height.bar_minimum,
+                                         fields::drop_height.bar_maximum, 3000, Frame1),
+                      "VScroll1", twips_rect(3240, 240, 255, 360));
+    VScroll2 = placed(new InputScrollBar(Qt::Vertical, fields::dive_angle.bar_minimum,
+                                         fields::dive_angle.bar_maximum, 90, Frame1),
+                      "VScroll2", twips_rect(3240, 720, 255, 360));
+    VScroll3 = placed(new InputScrollBar(Qt::Vertical, fields::plane_speed.bar_minimum,
+                                         fields::plane_speed.bar_maximum, 140, Frame1),
+                      "VScroll3", twips_rect(3240, 1200, 255, 360));
     const QFont signs = sign_font();
     make_label(Frame1, "Label4", "-/+", twips_rect(3480, 240, 495, 375), true)->setFont(signs);
     make_label(Frame1, "Label5", "+/-", twips_rect(3480, 720, 495, 375), true)->setFont(signs);

@@ -3,10 +3,9 @@
 
 #include "form/bomb_sight_view.h"
 #include "form/box_number.h"
+#include "inputs/input_fields.h"
 #include "redraw/routine_table.h"
-#include "sight/constants.h"
 #include "sight/sight_err.h"
-#include "sight/startup_values.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,34 +15,32 @@
 namespace stelovir {
 
 void Form1::Text4_Change() {
-    state_.err_height = number_in(Text4);
-    if (state_.err_height >= 0 && state_.err_height < 101) {
+    state_.err_height = fields::err_height.member(number_in(Text4));
+    if (fields::err_height.accepts(state_.err_height)) {
         redraw();
     } else {
-        show_input_error("Диапазон значений от 0 до 100");
-        Text4->setText(as_text(startup::error));
+        show_input_error(fields::err_height.message);
+        Text4->setText(as_text(fields::err_height.put_back));
     }
 }
 
 void Form1::Text5_Change() {
-    state_.err_angle = number_in(Text5) * single_pi / 180;
-    if (state_.err_angle >= 0 && state_.err_angle < 11 * single_pi / 180) {
+    state_.err_angle = fields::err_angle.member(number_in(Text5));
+    if (fields::err_angle.accepts(state_.err_angle)) {
         redraw();
     } else {
-        show_input_error("Диапазон значений от 0 до 10");
-        Text5->setText(as_text(startup::error));
+        show_input_error(fields::err_angle.message);
+        Text5->setText(as_text(fields::err_angle.put_back));
     }
 }
 
 void Form1::Text6_Change() {
-    // Stored in single precision and tested after rounding; a number too large
-    // for it becomes an infinity and is rejected.
-    state_.err_speed = static_cast<float>(number_in(Text6));
-    if (state_.err_speed >= 0 && state_.err_speed < 101) {
+    state_.err_speed = static_cast<float>(fields::err_speed.member(number_in(Text6)));
+    if (fields::err_speed.accepts(state_.err_speed)) {
         redraw();
     } else {
-        show_input_error("Диапазон значений от 0 до 100");
-        Text6->setText(as_text(startup::error));
+        show_input_error(fields::err_speed.message);
+        Text6->setText(as_text(fields::err_speed.put_back));
     }
 }
 

@@ -1,120 +1,18 @@
 #include "form/picture_file.h"
 
+#include "output/file_writing.h"
+#include "raster/picture_encoding.h"
 #include "surface/picture_size.h"
-
-#include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-
-#include <cerrno>
-#include <unistd.h>
 
 namespace stelovir {
 
-namespace {
-
-// What the system's error number means for a file being saved, in the
-// window's language; the toolkit's own texts are English or empty.
-QString reason(int error_number) {
-    switch (error_number) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Нет доступа");
-    case EROFS:
-        return QStringLiteral("Файловая система открыта только для чтения");
-    case ENOSPC:
-        return QStringLiteral("Диск заполнен");
-    case EDQUOT:
-        return QStringLiteral("Превышена дисковая квота");
-    case ENOENT:
-        return QStringLiteral("Нет такого каталога");
-    case ENOTDIR:
-        return QStringLiteral("Часть пути не является каталогом");
-    case EISDIR:
-        return QStringLiteral("На месте файла находится каталог");
-    case ENAMETOOLONG:
-        return QStringLiteral("Слишком длинное имя файла");
-    case ELOOP:
-        return QStringLiteral("Слишком много символических ссылок в пути");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("Открыто слишком много файлов");
-    case EFBIG:
-        return QStringLiteral("Файл слишком велик");
-    case EIO:
-        return QStringLiteral("Ошибка ввода-вывода");
-    case EBUSY:
-    case ETXTBSY:
-        return QStringLiteral("Файл занят");
-    case 0:
-        return QStringLiteral("Файл не записан");
-    default:
-        return QStringLiteral("Файл не записан (системная ошибка %1)").arg(error_number);
-    }
-}
-
-// The reason with the place it concerns: the folder when the folder is
-// missing, else the file.
-QString failure(int error_number, const QFileInfo& target) {
-    const QString place =
-        error_number == ENOENT ? target.absolutePath() : target.absoluteFilePath();
-    return QStringLiteral("%1: %2").arg(reason(error_number), QDir::toNativeSeparators(place));
-}
-
-// The toolkit reports a failed call with a text only; the error number it
-// came from is still in errno right after the call.
-template <typename Call> int error_number_of(Call call) {
-    errno = 0;
-    return call() ? -1 : errno;
-}
-
-} // namespace
-
 QString save_bitmap(const QImage& picture, const QString& path) {
-    QImage bitmap = picture;
-    bitmap.setDotsPerMeterX(dots_per_metre_at_96_dpi);
-    bitmap.setDotsPerMeterY(dots_per_metre_at_96_dpi);
     // Encoded first, so that nothing touches the disk for a picture that
     // cannot be written.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !bitmap.save(&buffer, "BMP"))
+    const QByteArray bytes = encoded_picture(picture, "BMP", dots_per_metre_at_96_dpi);
+    if (bytes.isEmpty())
         return QStringLiteral("Картинку не удалось записать в формате BMP");
-
-    const QFileInfo target(path);
-    // Refusals the toolkit reports without an error number, asked of the
-    // system here to learn it.
-    if (target.isDir())
-        return failure(EISDIR, target);
-    if (target.exists())
-        if (const int error = error_number_of(
-                [&] { return ::access(QFile::encodeName(path).constData(), W_OK) == 0; });
-            error >= 0)
-            return failure(error, target);
-
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (const int error = error_number_of([&] { return file.open(QIODevice::WriteOnly); });
-        error >= 0)
-        return failure(error, target);
-    // A short write (the disk filling up) reports no error; the next write
-    // of the rest does.
-    for (qsizetype done = 0; done < bytes.size();) {
-        qint64 written = 0;
-        const int error = error_number_of([&] {
-            written = file.write(bytes.constData() + done, bytes.size() - done);
-            return written > 0;
-        });
-        if (error >= 0) {
-            file.cancelWriting();
-            return failure(error, target);
-        }
-        done += written;
-    }
-    if (const int error = error_number_of([&] { return file.commit(); }); error >= 0)
-        return failure(error, target);
-    return {};
+    return write_file(bytes, path);
 }
 
 } // namespace stelovir

@@ -1,6 +1,7 @@
 #include "pixels/ellipse_raster.h"
 
 #include "pixels/ellipse_quarter.h"
+#include "surface/arc_sweep.h"
 
 #include <array>
 #include <cmath>
@@ -12,8 +13,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 constexpr double half_pi = pi / 2;
-// A whole turn as the drawing calls pass it: angles arrive in single precision.
-constexpr double full_turn = static_cast<float>(2 * pi);
 
 // The quarters counter-clockwise from the upper right one: how each is
 // mirrored onto that one, and the angle at which it starts.
@@ -55,19 +54,10 @@ bool encloses(const PixelView& view, const PixelEllipse& e) {
 class Sector {
 public:
     Sector(double start, double end) {
-        double s = std::fmod(start, full_turn);
-        double e = std::fmod(end, full_turn);
-        if (s < 0)
-            s += full_turn;
-        if (e < 0)
-            e += full_turn;
-        double sweep = e - s;
-        if (sweep < 0)
-            sweep += full_turn;
-        start_ = s;
-        sweep_ = sweep;
-        // Equal ends draw only their point; other ends a whole turn apart, all of it.
-        full_ = sweep == 0 && start != end;
+        const ArcSweep arc = arc_sweep(start, end);
+        start_ = arc.start;
+        full_ = arc.full();
+        sweep_ = full_ ? 0 : arc.sweep;
     }
 
     // The sector's stretches within a quarter, as spans of that quarter seen

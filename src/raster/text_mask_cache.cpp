@@ -1,5 +1,6 @@
 #include "raster/text_mask_cache.h"
 
+#include "raster/picture_font.h"
 #include "surface/picture_size.h"
 
 #include <QFontMetricsF>
@@ -13,8 +14,6 @@
 namespace stelovir {
 
 namespace {
-
-constexpr double font_points_at_96_dpi = 8.0;
 
 // An image whose resolution turns the font's points into the picture's pixels.
 QImage text_canvas(int width, int height) {
@@ -40,11 +39,7 @@ TextMaskCache::TextMaskCache(double pixels_per_mm)
 void TextMaskCache::ensure_font() {
     if (font_ready_)
         return;
-    font_ = QFont(QStringLiteral("DejaVu Sans"));
-    font_.setStyleHint(QFont::SansSerif);
-    font_.setPointSizeF(font_points_at_96_dpi * pixels_per_mm_ / pixels_per_mm_at_96_dpi);
-    font_.setStyleStrategy(
-        QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    font_ = picture_font(pixels_per_mm_ / pixels_per_mm_at_96_dpi);
     const QImage device = text_canvas(1, 1);
     const QFontMetricsF metrics(font_, &device);
     line_height_px_ = metrics.lineSpacing();

@@ -8,6 +8,7 @@ inline constexpr int drop_height = 400; // m
 inline constexpr int dive_angle = 60;   // degrees
 inline constexpr int plane_speed = 440; // km/h
 inline constexpr int error = 0;         // each of the three errors
+inline constexpr int target_speed = 0;  // km/h, as the box shows it from the start
 inline constexpr int sight_scale = 20;
 // The reticle centre, mm from the picture's top-left corner.
 inline constexpr int center_x = 44;

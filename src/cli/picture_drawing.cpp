@@ -1,0 +1,44 @@
+#include "cli/picture_drawing.h"
+
+#include "cli/cli_texts.h"
+#include "cli/number_format.h"
+#include "raster/raster_surface.h"
+#include "redraw/sight_draw.h"
+#include "surface/number_text.h"
+#include "surface/picture_size.h"
+#include "vector/vector_scene.h"
+
+#include <cmath>
+
+namespace stelovir {
+
+QSizeF picture_size_mm() {
+    return {sight_width_px / pixels_per_mm_at_96_dpi, sight_height_px / pixels_per_mm_at_96_dpi};
+}
+
+QImage raster_picture(const SightSetup& setup, int dots_per_inch) {
+    const double scale = dots_per_inch / 96.0;
+    RasterSurface surface(static_cast<int>(std::ceil(sight_width_px * scale)),
+                          static_cast<int>(std::ceil(sight_height_px * scale)),
+                          pixels_per_mm_at_96_dpi * scale);
+    SightState state = setup.state;
+    Sight_draw(state, setup.controls, surface, state.sight_scale);
+    return surface.image();
+}
+
+VectorPicture vector_sight_picture(const SightSetup& setup) {
+    VectorScene scene(picture_size_mm());
+    SightState state = setup.state;
+    Sight_draw(state, setup.controls, scene, state.sight_scale);
+    return vector_picture(scene);
+}
+
+QString picture_title(const SightSetup& setup) {
+    const auto shown = [](const std::string& text) {
+        return QString::fromStdString(russian_shortest(read_number(text)));
+    };
+    return cli_text::picture_title(shown(setup.controls.Text1), shown(setup.controls.Text2),
+                                   shown(setup.controls.Text3));
+}
+
+} // namespace stelovir
