@@ -3,8 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libbenchmark-dev fonts-dejavu-core
-          fonts-liberation2 qt6-translations-l10n desktop-file-utils appstream)
+# qt6-tools-dev and qt6-l10n-tools: the English translation's build (lupdate, lrelease).
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev
+          libbenchmark-dev fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
+          desktop-file-utils appstream)
 # Building the .deb: dpkg-shlibdeps works out its dependencies, file finds the binaries.
 package_tools=(dpkg-dev file)
 # Checks the tests run when these are present: lintian on the package, the

@@ -10,7 +10,8 @@ seconds=${1:?usage: fuzz/run.sh SECONDS}
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${JOBS:-$(nproc)}
 
-packages=(clang libclang-rt-14-dev ninja-build cmake qt6-base-dev qt6-svg-dev)
+packages=(clang libclang-rt-14-dev ninja-build cmake qt6-base-dev qt6-svg-dev qt6-tools-dev
+          qt6-l10n-tools)
 source scripts/install_missing.sh
 install_missing "${packages[@]}"
 

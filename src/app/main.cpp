@@ -1,6 +1,6 @@
 #include "cli/command_line.h"
 #include "form/form1.h"
-#include "form/toolkit_translation.h"
+#include "form/window_language.h"
 #include "form/window_pictures.h"
 
 #include <QApplication>
@@ -15,11 +15,14 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(STELOVIR_VERSION));
     // Ties the window to the installed launcher and its icon.
     QApplication::setDesktopFileName(QStringLiteral("org.stelovir.Stelovir"));
-    if (const auto status = stelovir::answer_command_line(argc, argv))
+    const auto answer = stelovir::answer_command_line(argc, argv);
+    if (const int* status = std::get_if<int>(&answer))
         return *status;
 
     QApplication app(argc, argv);
-    if (const QString problem = stelovir::install_toolkit_translation(app); !problem.isEmpty())
+    const stelovir::Language language = std::get<stelovir::WindowCall>(answer).language;
+    if (const QString problem = stelovir::install_window_language(app, language);
+        !problem.isEmpty())
         std::fprintf(stderr, "stelovir: %s\n", qPrintable(problem));
     QApplication::setWindowIcon(stelovir::window_icon());
     stelovir::Form1 window;

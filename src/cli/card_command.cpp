@@ -43,7 +43,7 @@ QString q(const std::string& text) {
 }
 
 QString shown(double value) {
-    return q(russian_shortest(value));
+    return q(readable_shortest(value, interface_decimal_sign()));
 }
 
 void paint_page(QPainter& painter, const CardPage& page, const VectorPicture& picture) {
@@ -125,7 +125,7 @@ int run_card(const Invocation& invocation, const std::string& program) {
         QPdfWriter pdf(&buffer);
         pdf.setTitle(cli_text::card_document_title(
             shown(box_number(c.Text1)), shown(box_number(c.Text2)), shown(box_number(c.Text3))));
-        pdf.setCreator(QStringLiteral("Стеловир " STELOVIR_VERSION));
+        pdf.setCreator(cli_text::program_name() + QStringLiteral(" " STELOVIR_VERSION));
         pdf.setResolution(pdf_dots_per_inch);
         pdf.setPageLayout(QPageLayout(page_size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         const CardLayout layout =

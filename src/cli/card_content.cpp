@@ -4,6 +4,7 @@
 #include "cli/number_format.h"
 #include "cli/solution_rows.h"
 #include "inputs/input_fields.h"
+#include "language/interface_texts.h"
 #include "output/solution_summary.h"
 
 #include <QStringList>
@@ -17,10 +18,6 @@ namespace {
 
 QString q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QString shown(double value) {
-    return q(russian_shortest(value));
 }
 
 } // namespace
@@ -45,6 +42,8 @@ CardContent card_content(const PictureInputs& inputs, const ValueGrid& heights) 
     const SightState& s = inputs.setup.state;
     const ControlView& c = inputs.setup.controls;
     const double height = box_number(c.Text1);
+    const char sign = interface_decimal_sign();
+    const auto shown = [sign](double value) { return q(readable_shortest(value, sign)); };
     CardContent card;
     card.title = cli_text::card_title();
     card.inputs_heading = cli_text::card_inputs_heading();
@@ -56,8 +55,8 @@ CardContent card_content(const PictureInputs& inputs, const ValueGrid& heights) 
     line(cli_text::column_speed(), shown(box_number(c.Text3)));
     line(cli_text::input_scale(),
          cli_text::input_scale_value(QString::number(inputs.scale_percent)));
-    line(cli_text::input_reticle(), q(c.Combo1));
-    line(cli_text::input_target(), c.Check2 ? q(c.Combo2) : cli_text::nothing_chosen());
+    line(cli_text::input_reticle(), shown_entry(c.Combo1));
+    line(cli_text::input_target(), c.Check2 ? shown_entry(c.Combo2) : cli_text::nothing_chosen());
     line(cli_text::input_target_speed(), shown(box_number(c.Text7)));
     const auto& [eh, ea, ev] = inputs.error_numbers;
     line(cli_text::input_errors(),
@@ -89,14 +88,14 @@ CardContent card_content(const PictureInputs& inputs, const ValueGrid& heights) 
         const double h = heights.value(i);
         row_state.drop_height = fields::drop_height.member(h);
         const ReleaseSolution solved = solve_release(row_state, nominal_inputs(row_state));
-        std::vector<QString> cells{shown(h), q(russian_fixed(solved.fall_time, 2)),
-                                   q(russian_fixed(solved.ground_range, 1)),
-                                   q(russian_fixed(lead_angle_degrees(solved), 2)),
-                                   q(russian_fixed(solved.sight_offset, 1))};
+        std::vector<QString> cells{shown(h), q(readable_fixed(solved.fall_time, 2, sign)),
+                                   q(readable_fixed(solved.ground_range, 1, sign)),
+                                   q(readable_fixed(lead_angle_degrees(solved), 2, sign)),
+                                   q(readable_fixed(solved.sight_offset, 1, sign))};
         if (c.Check1) {
             const ErrorBand band = solve_error_band(row_state);
-            cells.push_back(q(readable_offset(band.plus.solution)));
-            cells.push_back(q(readable_offset(band.minus.solution)));
+            cells.push_back(q(readable_offset(band.plus.solution, sign)));
+            cells.push_back(q(readable_offset(band.minus.solution, sign)));
         }
         if (h == s.drop_height)
             card.marked_row = card.rows.size();

@@ -3,9 +3,8 @@
 #include <QString>
 
 // Every text the command line shows, in one place, each through the
-// translator of the context "cli", so that a translation can be added
-// without touching the commands. The window's own messages for rejected
-// numbers come from the fields' rules and are shown as they are.
+// translator of the context "cli". The window's own messages for rejected
+// numbers come from the fields' rules, in their own context.
 namespace stelovir::cli_text {
 
 QString help(const QString& program);
@@ -37,6 +36,7 @@ QString dpi_needs_raster();
 QString bad_solve_format(const QString& value);
 QString bad_table_format(const QString& value);
 QString bad_page(const QString& value);
+QString unknown_language(const QString& value);
 QString bad_picture_extension(const QString& path);
 QString bad_card_extension(const QString& path);
 QString bad_grid(const QString& option, const QString& value);
@@ -59,6 +59,9 @@ QString card_text_too_wide(const QString& text);
 // Titles of the drawings written.
 QString picture_title(const QString& height, const QString& angle, const QString& speed);
 QString card_document_title(const QString& height, const QString& angle, const QString& speed);
+
+// The program's name, as a document's creator names it.
+QString program_name();
 
 // The kneeboard card.
 QString card_title();

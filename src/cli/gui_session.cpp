@@ -17,6 +17,9 @@ void quiet_handler(QtMsgType type, const QMessageLogContext&, const QString& mes
 } // namespace
 
 GuiSession::GuiSession(const std::string& program, const Invocation& invocation) {
+    // A command answered in a translation has started it already.
+    if (QCoreApplication::instance() != nullptr)
+        return;
     arguments_.push_back(program);
     arguments_.insert(arguments_.end(), invocation.toolkit_arguments.begin(),
                       invocation.toolkit_arguments.end());

@@ -12,6 +12,7 @@ namespace stelovir {
 
 // The GUI application a drawing command needs for its text: on the offscreen
 // platform, which needs no display, unless the toolkit's options name another.
+// Where an application runs already, that one is used.
 class GuiSession {
 public:
     GuiSession(const std::string& program, const Invocation& invocation);

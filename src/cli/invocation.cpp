@@ -24,7 +24,7 @@ struct OptionSpec {
     unsigned commands;
 };
 
-constexpr std::array<OptionSpec, 15> option_specs{{
+constexpr std::array<OptionSpec, 16> option_specs{{
     {"height", 0, true, any_command},
     {"angle", 0, true, any_command},
     {"speed", 0, true, any_command},
@@ -38,6 +38,7 @@ constexpr std::array<OptionSpec, 15> option_specs{{
     {"format", 0, true, bit(Command::solve) | bit(Command::table)},
     {"dpi", 0, true, bit(Command::render)},
     {"page", 0, true, bit(Command::card)},
+    {"lang", 0, true, any_command | bit(Command::window)},
     {"help", 'h', false, any_command | bit(Command::window)},
     {"version", 'v', false, any_command | bit(Command::window)},
 }};

@@ -1,5 +1,7 @@
 #include "cli/number_format.h"
 
+#include "language/interface_language.h"
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -17,10 +19,10 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-std::string with_comma(std::string text) {
+std::string with_sign(std::string text, char decimal_sign) {
     for (char& c : text)
         if (c == '.')
-            c = ',';
+            c = decimal_sign;
     return text;
 }
 
@@ -34,25 +36,30 @@ std::string shortest_digits(double value) {
     return std::string(digits, end);
 }
 
-std::string russian_fixed(double value, int decimals) {
+std::string readable_fixed(double value, int decimals, char decimal_sign) {
     if (!std::isfinite(value))
         return "—";
     char digits[400];
     const auto result =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
     if (result.ec != std::errc())
-        return russian_shortest(value);
+        return readable_shortest(value, decimal_sign);
     std::string text(digits, result.ptr);
     // A value that rounds to zero is written without its sign.
     if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
         text.erase(0, 1);
-    return with_comma(std::move(text));
+    return with_sign(std::move(text), decimal_sign);
 }
 
-std::string russian_shortest(double value) {
+std::string readable_shortest(double value, char decimal_sign) {
     if (!std::isfinite(value))
         return "—";
-    return with_comma(shortest_digits(value));
+    return with_sign(shortest_digits(value), decimal_sign);
+}
+
+char interface_decimal_sign() {
+    const QString sign = interface_locale().decimalPoint();
+    return sign == QLatin1String(".") ? '.' : ',';
 }
 
 std::optional<double> plain_number(std::string_view text) {

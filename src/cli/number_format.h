@@ -10,10 +10,13 @@ namespace stelovir {
 // "1e-05"); a negative zero is written "0". The value must be finite.
 std::string shortest_digits(double value);
 
-// A number in the Russian way, with a decimal comma: to the given decimals,
+// A number for reading, with the given decimal sign: to the given decimals,
 // or as short as it reads back. "—" for a value that is not finite.
-std::string russian_fixed(double value, int decimals);
-std::string russian_shortest(double value);
+std::string readable_fixed(double value, int decimals, char decimal_sign);
+std::string readable_shortest(double value, char decimal_sign);
+
+// The decimal sign of the interface's language: ',' in Russian, '.' in English.
+char interface_decimal_sign();
 
 // The number a whole text spells in the plain way (an optional sign, digits
 // with a point, an exponent; blanks around it), nothing when the text is

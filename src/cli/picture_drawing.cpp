@@ -2,6 +2,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/number_format.h"
+#include "language/interface_texts.h"
 #include "raster/raster_surface.h"
 #include "redraw/sight_draw.h"
 #include "surface/number_text.h"
@@ -22,20 +23,21 @@ QImage raster_picture(const SightSetup& setup, int dots_per_inch) {
                           static_cast<int>(std::ceil(sight_height_px * scale)),
                           pixels_per_mm_at_96_dpi * scale);
     SightState state = setup.state;
-    Sight_draw(state, setup.controls, surface, state.sight_scale);
+    Sight_draw(state, setup.controls, surface, state.sight_scale, interface_caption_words());
     return surface.image();
 }
 
 VectorPicture vector_sight_picture(const SightSetup& setup) {
     VectorScene scene(picture_size_mm());
     SightState state = setup.state;
-    Sight_draw(state, setup.controls, scene, state.sight_scale);
+    Sight_draw(state, setup.controls, scene, state.sight_scale, interface_caption_words());
     return vector_picture(scene);
 }
 
 QString picture_title(const SightSetup& setup) {
-    const auto shown = [](const std::string& text) {
-        return QString::fromStdString(russian_shortest(read_number(text)));
+    const char decimal_sign = interface_decimal_sign();
+    const auto shown = [decimal_sign](const std::string& text) {
+        return QString::fromStdString(readable_shortest(read_number(text), decimal_sign));
     };
     return cli_text::picture_title(shown(setup.controls.Text1), shown(setup.controls.Text2),
                                    shown(setup.controls.Text3));

@@ -5,6 +5,7 @@
 #include "cli/number_format.h"
 #include "cli/value_grid.h"
 #include "inputs/input_fields.h"
+#include "language/interface_texts.h"
 #include "redraw/routine_table.h"
 #include "surface/number_text.h"
 
@@ -24,7 +25,8 @@ constexpr std::array<std::string_view, reticle_routines.size()> reticle_short_na
 constexpr std::array<std::string_view, target_routines.size()> target_short_names{"circle", "tank",
                                                                                   "carrier"};
 
-// The list entry a name means: a short name or the entry itself, in any case.
+// The list entry a name means: a short name or the entry itself, as written
+// or as the interface's language shows it, in any case.
 template <typename Table, std::size_t n>
 std::optional<std::string> entry_named(const Table& table,
                                        const std::array<std::string_view, n>& short_names,
@@ -32,6 +34,7 @@ std::optional<std::string> entry_named(const Table& table,
     const QString wanted = q(name).trimmed();
     for (std::size_t i = 0; i < table.size(); ++i)
         if (wanted.compare(q(table[i].name), Qt::CaseInsensitive) == 0 ||
+            wanted.compare(shown_entry(table[i].name), Qt::CaseInsensitive) == 0 ||
             wanted.compare(q(short_names[i]), Qt::CaseInsensitive) == 0)
             return std::string(table[i].name);
     return std::nullopt;
@@ -77,7 +80,7 @@ public:
         std::variant<SightSetup, InputRejection> set = set_up(texts_);
         if (const auto* rejection = std::get_if<InputRejection>(&set))
             return cli_text::rejected_value(q(option_of(*rejection->field)), q(rejection->text),
-                                            QString::fromUtf8(rejection->field->message));
+                                            field_message(*rejection->field));
         PictureInputs inputs{
             .setup = std::get<SightSetup>(std::move(set)),
             .scale_percent = scale::label_percent(texts_.scale_bar.value_or(startup::sight_scale)),

@@ -54,25 +54,26 @@ void append_json_members(std::string& out, const SolutionRow& row) {
            s ? std::optional(static_cast<double>(s->sight_offset)) : std::nullopt);
 }
 
-void append_readable_fields(std::string& out, const SolutionRow& row, const char* separator) {
-    out += russian_shortest(row.height_m);
+void append_readable_fields(std::string& out, const SolutionRow& row, const char* separator,
+                            char decimal_sign) {
+    out += readable_shortest(row.height_m, decimal_sign);
     out += separator;
-    out += russian_shortest(row.angle_deg);
+    out += readable_shortest(row.angle_deg, decimal_sign);
     out += separator;
-    out += russian_shortest(row.speed_kmh);
+    out += readable_shortest(row.speed_kmh, decimal_sign);
     out += separator;
     const std::optional<ReleaseSolution>& s = row.solution;
-    out += s ? russian_fixed(s->fall_time, 2) : "—";
+    out += s ? readable_fixed(s->fall_time, 2, decimal_sign) : "—";
     out += separator;
-    out += s ? russian_fixed(s->ground_range, 1) : "—";
+    out += s ? readable_fixed(s->ground_range, 1, decimal_sign) : "—";
     out += separator;
-    out += s ? russian_fixed(lead_angle_degrees(*s), 2) : "—";
+    out += s ? readable_fixed(lead_angle_degrees(*s), 2, decimal_sign) : "—";
     out += separator;
-    out += readable_offset(s);
+    out += readable_offset(s, decimal_sign);
 }
 
-std::string readable_offset(const std::optional<ReleaseSolution>& solution) {
-    return solution ? russian_fixed(solution->sight_offset, 1) : "—";
+std::string readable_offset(const std::optional<ReleaseSolution>& solution, char decimal_sign) {
+    return solution ? readable_fixed(solution->sight_offset, 1, decimal_sign) : "—";
 }
 
 } // namespace stelovir

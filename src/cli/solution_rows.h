@@ -27,11 +27,12 @@ void append_number(std::string& out, double value, const char* missing);
 void append_csv_fields(std::string& out, const SolutionRow& row);
 void append_json_members(std::string& out, const SolutionRow& row);
 
-// A number for reading, with a decimal comma: the inputs as short as they
-// read, the solution to the decimals the window's readout shows.
-void append_readable_fields(std::string& out, const SolutionRow& row, const char* separator);
+// A row for reading, with the given decimal sign: the inputs as short as
+// they read, the solution to the decimals the window's readout shows.
+void append_readable_fields(std::string& out, const SolutionRow& row, const char* separator,
+                            char decimal_sign);
 
 // The sight offset alone, to the readout's decimals, "—" for none.
-std::string readable_offset(const std::optional<ReleaseSolution>& solution);
+std::string readable_offset(const std::optional<ReleaseSolution>& solution, char decimal_sign);
 
 } // namespace stelovir

@@ -94,6 +94,7 @@ int run_table(const Invocation& invocation) {
     }
 
     SightState state = inputs.setup.state;
+    const char decimal_sign = interface_decimal_sign();
     std::int64_t row_number = 0;
     for (std::int64_t h = 0; h < grids[0].count; ++h) {
         for (std::int64_t a = 0; a < grids[1].count; ++a) {
@@ -136,10 +137,10 @@ int run_table(const Invocation& invocation) {
                     break;
                 case TableFormat::md:
                     out += "| ";
-                    append_readable_fields(out, row, " | ");
+                    append_readable_fields(out, row, " | ", decimal_sign);
                     if (marks) {
-                        out += " | " + readable_offset(marks->plus.solution);
-                        out += " | " + readable_offset(marks->minus.solution);
+                        out += " | " + readable_offset(marks->plus.solution, decimal_sign);
+                        out += " | " + readable_offset(marks->minus.solution, decimal_sign);
                     }
                     out += " |\n";
                     break;

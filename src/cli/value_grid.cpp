@@ -2,6 +2,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/number_format.h"
+#include "language/interface_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,7 +78,7 @@ std::variant<ValueGrid, QString> read_grid_for(const NumberField& field, std::st
     for (const double value : {grid->value(0), grid->value(grid->count - 1)})
         if (!field.accepts(field.member(value)))
             return cli_text::rejected_grid_value(q(option), q(text), q(shortest_digits(value)),
-                                                 QString::fromUtf8(field.message));
+                                                 field_message(field));
     return read;
 }
 

@@ -5,7 +5,9 @@
 #include "form/input_scroll_bar.h"
 #include "form/twips.h"
 #include "form/window_pictures.h"
+#include "language/interface_texts.h"
 #include "output/solution_summary.h"
+#include "redraw/routine_table.h"
 #include "redraw/sight_draw.h"
 #include "sight/constants.h"
 #include "sight/startup_values.h"
@@ -29,8 +31,9 @@ std::string utf8(const QString& text) {
 
 Form1::Form1(MessagePresenter present, QWidget* parent)
     : QWidget(parent)
-    , present_(present ? std::move(present) : modal_message_box(this)) {
-    setWindowTitle("Стеловир");
+    , present_(present ? std::move(present) : modal_message_box(this))
+    , caption_words_(interface_caption_words()) {
+    setWindowTitle(tr("Стеловир"));
     setWindowIcon(window_icon());
     QFont font;
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
@@ -114,10 +117,18 @@ ControlView Form1::control_view() const {
                        .Text2 = utf8(Text2->text()),
                        .Text3 = utf8(Text3->text()),
                        .Text7 = utf8(Text7->text()),
-                       .Combo1 = utf8(Combo1->currentText()),
-                       .Combo2 = utf8(Combo2->currentText()),
+                       .Combo1 = reticle_name(),
+                       .Combo2 = target_name(),
                        .Check1 = Check1->isChecked(),
                        .Check2 = Check2->isChecked()};
+}
+
+std::string Form1::reticle_name() const {
+    return entry_shown_as(reticle_routines, Combo1->currentText());
+}
+
+std::string Form1::target_name() const {
+    return entry_shown_as(target_routines, Combo2->currentText());
 }
 
 QString Form1::solution_text() const {
@@ -127,14 +138,13 @@ QString Form1::solution_text() const {
 void Form1::redraw() {
     ++redraw_count_;
     drawn_ = state_;
-    Sight_draw(state_, control_view(), drawing_, state_.sight_scale);
+    Sight_draw(state_, control_view(), drawing_, state_.sight_scale, caption_words_);
     bomb_sight->update();
     describe_sight();
 }
 
-void Form1::show_input_error(const char* text) {
-    show_message(QString::fromUtf8(text), QStringLiteral("Ошибка ввода данных"),
-                 MessageIcon::Error);
+void Form1::show_input_error(const NumberField& field) {
+    show_message(field_message(field), tr("Ошибка ввода данных"), MessageIcon::Error);
 }
 
 void Form1::show_message(const QString& text, const QString& title, MessageIcon icon) {

@@ -2,7 +2,9 @@
 
 #include "form/message_presenter.h"
 #include "form/repeated_key_guard.h"
+#include "inputs/number_field.h"
 #include "raster/raster_surface.h"
+#include "redraw/caption_words.h"
 #include "sight/control_view.h"
 #include "sight/sight_state.h"
 #include "surface/display_list.h"
@@ -84,7 +86,11 @@ private:
     // Sight_draw(sight_scale) with the controls as they stand, then repaint.
     void redraw();
     ControlView control_view() const;
-    void show_input_error(const char* text);
+    // The entries the lists' texts name, as the drawing routines know them:
+    // the text shown turned back from the interface's language.
+    std::string reticle_name() const;
+    std::string target_name() const;
+    void show_input_error(const NumberField& field);
     // Tell a screen reader the scale as the window shows it, and the solution
     // of the picture drawn.
     void describe_scale();
@@ -95,6 +101,7 @@ private:
 
     MessagePresenter present_;
     RepeatedKeyGuard repeated_keys_;
+    const CaptionWords caption_words_; // in the interface's language
     SightState state_;
     RasterSurface surface_;
     DisplayList display_list_;        // the same calls, for drawing at other resolutions

@@ -3,6 +3,9 @@
 #include "form/bomb_sight_view.h"
 #include "form/form1.h"
 #include "form/input_scroll_bar.h"
+#include "inputs/input_fields.h"
+#include "language/interface_texts.h"
+#include "redraw/routine_table.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,35 +14,36 @@
 namespace stelovir {
 
 void Form1::name_controls() {
-    const auto name = [](QWidget* control, const char* text, const char* description = nullptr) {
-        control->setAccessibleName(QString::fromUtf8(text));
-        if (description)
-            control->setAccessibleDescription(QString::fromUtf8(description));
+    const auto name = [](QWidget* control, const QString& text, const QString& description = {}) {
+        control->setAccessibleName(text);
+        if (!description.isEmpty())
+            control->setAccessibleDescription(description);
     };
     // The solution readout is its description, kept with the picture.
-    name(bomb_sight, "Прицел");
+    name(bomb_sight, tr("Прицел"));
     // The value boxes and their bars carry their labels' texts; a box tells
     // the range it accepts, in the words of its message.
-    name(Text1, "Высота сброса, м", "Диапазон значений от 100 до 3000");
-    name(Text2, "Угол пикирования, град", "Диапазон значений от 1 до 90");
-    name(Text3, "Скорость самолета, км/ч", "Диапазон значений от 100 до 700");
-    name(VScroll1, "Высота сброса, м");
-    name(VScroll2, "Угол пикирования, град");
-    name(VScroll3, "Скорость самолета, км/ч");
-    name(Text4, "Погрешность высоты, м", "Диапазон значений от 0 до 100");
-    name(Text5, "Погрешность угла пикирования, град", "Диапазон значений от 0 до 10");
-    name(Text6, "Погрешность скорости, км/ч", "Диапазон значений от 0 до 100");
-    name(Text7, "Скорость цели, км/ч");
+    name(Text1, tr("Высота сброса, м"), field_message(fields::drop_height));
+    name(Text2, tr("Угол пикирования, град"), field_message(fields::dive_angle));
+    name(Text3, tr("Скорость самолета, км/ч"), field_message(fields::plane_speed));
+    name(VScroll1, tr("Высота сброса, м"));
+    name(VScroll2, tr("Угол пикирования, град"));
+    name(VScroll3, tr("Скорость самолета, км/ч"));
+    name(Text4, tr("Погрешность высоты, м"), field_message(fields::err_height));
+    name(Text5, tr("Погрешность угла пикирования, град"), field_message(fields::err_angle));
+    name(Text6, tr("Погрешность скорости, км/ч"), field_message(fields::err_speed));
+    name(Text7, tr("Скорость цели, км/ч"));
     // The bar steps from 1 to 40; its description tells the scale in per cent.
-    name(HScroll1, "Масштаб прицела");
-    name(Combo1, "Тип прицела");
-    name(Combo2, "Маркер цели");
-    name(Picture1, "Revi", "Изображение прицела");
-    name(Picture2, "MK3", "Изображение прицела");
-    name(Picture3, "MK8", "Изображение прицела");
-    name(Picture4, "Тип 89", "Изображение прицела");
-    name(Picture5, "Стеловир",
-         "Пикирующий бомбардировщик, лист с расчётами выноса и клавиатура калькулятора");
+    name(HScroll1, tr("Масштаб прицела"));
+    name(Combo1, tr("Тип прицела"));
+    name(Combo2, tr("Маркер цели"));
+    // Each reticle's picture is named as the list names the reticle.
+    const std::array<QLabel*, reticle_routines.size()> pictures{Picture1, Picture2, Picture3,
+                                                                Picture4};
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        name(pictures[i], shown_entry(reticle_routines[i].name), tr("Изображение прицела"));
+    name(Picture5, tr("Стеловир"),
+         tr("Пикирующий бомбардировщик, лист с расчётами выноса и клавиатура калькулятора"));
     // Check boxes and buttons are named by their captions, the picture
     // buttons by their tooltips.
 }

@@ -18,7 +18,7 @@ void Form1::Text1_Change() {
     if (fields::drop_height.accepts(state_.drop_height)) {
         VScroll1->setValue(fields::drop_height.bar_position(state_.drop_height));
     } else {
-        show_input_error(fields::drop_height.message);
+        show_input_error(fields::drop_height);
         Text1->setText(as_text(fields::drop_height.put_back));
     }
 }
@@ -28,7 +28,7 @@ void Form1::Text2_Change() {
     if (fields::dive_angle.accepts(state_.dive_angle)) {
         VScroll2->setValue(fields::dive_angle.bar_position(number_in(Text2)));
     } else {
-        show_input_error(fields::dive_angle.message);
+        show_input_error(fields::dive_angle);
         Text2->setText(as_text(fields::dive_angle.put_back));
         state_.dive_angle = fields::dive_angle.member(fields::dive_angle.put_back);
         redraw();
@@ -40,7 +40,7 @@ void Form1::Text3_Change() {
     if (fields::plane_speed.accepts(state_.plane_speed)) {
         VScroll3->setValue(fields::plane_speed.bar_position(state_.plane_speed));
     } else {
-        show_input_error(fields::plane_speed.message);
+        show_input_error(fields::plane_speed);
         Text3->setText(as_text(fields::plane_speed.put_back));
     }
 }

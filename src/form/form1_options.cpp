@@ -19,7 +19,7 @@ void Form1::Text4_Change() {
     if (fields::err_height.accepts(state_.err_height)) {
         redraw();
     } else {
-        show_input_error(fields::err_height.message);
+        show_input_error(fields::err_height);
         Text4->setText(as_text(fields::err_height.put_back));
     }
 }
@@ -29,7 +29,7 @@ void Form1::Text5_Change() {
     if (fields::err_angle.accepts(state_.err_angle)) {
         redraw();
     } else {
-        show_input_error(fields::err_angle.message);
+        show_input_error(fields::err_angle);
         Text5->setText(as_text(fields::err_angle.put_back));
     }
 }
@@ -39,7 +39,7 @@ void Form1::Text6_Change() {
     if (fields::err_speed.accepts(state_.err_speed)) {
         redraw();
     } else {
-        show_input_error(fields::err_speed.message);
+        show_input_error(fields::err_speed);
         Text6->setText(as_text(fields::err_speed.put_back));
     }
 }
@@ -67,7 +67,7 @@ void Form1::Check2_Click() {
         Combo2->setEnabled(true);
         Label10->setEnabled(true);
         Text7->setEnabled(true);
-        if (!takes_target_speed(Combo2->currentText().toStdString())) {
+        if (!takes_target_speed(target_name())) {
             Label10->setEnabled(false);
             Text7->setEnabled(false);
         }
@@ -80,7 +80,7 @@ void Form1::Check2_Click() {
 }
 
 void Form1::Combo2_Click() {
-    const bool moving_target = takes_target_speed(Combo2->currentText().toStdString());
+    const bool moving_target = takes_target_speed(target_name());
     Label10->setEnabled(moving_target);
     Text7->setEnabled(moving_target);
     redraw();
@@ -91,7 +91,7 @@ void Form1::Combo1_Click() {
     // that matches none changes nothing.
     const std::array<QLabel*, reticle_routines.size()> pictures{Picture1, Picture2, Picture3,
                                                                 Picture4};
-    if (const ReticleRoutine* shown = find_reticle(Combo1->currentText().toStdString())) {
+    if (const ReticleRoutine* shown = find_reticle(reticle_name())) {
         const auto index = static_cast<std::size_t>(shown - reticle_routines.data());
         for (std::size_t i = 0; i < pictures.size(); ++i)
             pictures[i]->setVisible(i == index);

@@ -4,6 +4,8 @@
 #include "raster/picture_encoding.h"
 #include "surface/picture_size.h"
 
+#include <QCoreApplication>
+
 namespace stelovir {
 
 QString save_bitmap(const QImage& picture, const QString& path) {
@@ -11,7 +13,7 @@ QString save_bitmap(const QImage& picture, const QString& path) {
     // cannot be written.
     const QByteArray bytes = encoded_picture(picture, "BMP", dots_per_metre_at_96_dpi);
     if (bytes.isEmpty())
-        return QStringLiteral("Картинку не удалось записать в формате BMP");
+        return QCoreApplication::translate("output", "Картинку не удалось записать в формате BMP");
     return write_file(bytes, path);
 }
 

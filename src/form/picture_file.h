@@ -10,7 +10,8 @@ namespace stelovir {
 // earlier file untouched. Only where the directory refuses a new file while
 // the earlier file itself may be written is that file rewritten in place.
 // The bitmap carries the picture's resolution, 96 dpi. Returns an empty
-// string on success, else why it failed, in Russian, with the path.
+// string on success, else why it failed, in the interface's language, with
+// the path.
 QString save_bitmap(const QImage& picture, const QString& path);
 
 } // namespace stelovir

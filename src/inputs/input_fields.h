@@ -2,6 +2,7 @@
 
 #include "inputs/number_field.h"
 #include "sight/startup_values.h"
+#include "surface/translatable.h"
 
 #include <optional>
 
@@ -9,56 +10,62 @@ namespace stelovir::fields {
 
 // The window's number boxes and their rules, one home for the window's
 // handlers and the command line.
-inline constexpr NumberField drop_height{.box = "Text1",
-                                         .unit = MemberUnit::as_typed,
-                                         .low = 99,
-                                         .low_included = false,
-                                         .high = 3001,
-                                         .message = "Диапазон значений от 100 до 3000",
-                                         .put_back = startup::drop_height,
-                                         .bar_minimum = 1,
-                                         .bar_maximum = 3000};
-inline constexpr NumberField dive_angle{.box = "Text2",
-                                        .unit = MemberUnit::degrees_to_radians,
-                                        .low = 0,
-                                        .low_included = false,
-                                        .high = 91,
-                                        .message = "Диапазон значений от 1 до 90",
-                                        .put_back = startup::dive_angle,
-                                        .bar_minimum = 1,
-                                        .bar_maximum = 90};
-inline constexpr NumberField plane_speed{.box = "Text3",
-                                         .unit = MemberUnit::as_typed,
-                                         .low = 99,
-                                         .low_included = false,
-                                         .high = 701,
-                                         .message = "Диапазон значений от 100 до 700",
-                                         .put_back = startup::plane_speed,
-                                         .bar_minimum = 1,
-                                         .bar_maximum = 800};
-inline constexpr NumberField err_height{.box = "Text4",
-                                        .unit = MemberUnit::as_typed,
-                                        .low = 0,
-                                        .low_included = true,
-                                        .high = 101,
-                                        .message = "Диапазон значений от 0 до 100",
-                                        .put_back = startup::error};
-inline constexpr NumberField err_angle{.box = "Text5",
-                                       .unit = MemberUnit::degrees_to_radians,
-                                       .low = 0,
-                                       .low_included = true,
-                                       .high = 11,
-                                       .message = "Диапазон значений от 0 до 10",
-                                       .put_back = startup::error};
+inline constexpr NumberField drop_height{
+    .box = "Text1",
+    .unit = MemberUnit::as_typed,
+    .low = 99,
+    .low_included = false,
+    .high = 3001,
+    .message = STELOVIR_TRANSLATABLE("inputs", "Диапазон значений от 100 до 3000"),
+    .put_back = startup::drop_height,
+    .bar_minimum = 1,
+    .bar_maximum = 3000};
+inline constexpr NumberField dive_angle{
+    .box = "Text2",
+    .unit = MemberUnit::degrees_to_radians,
+    .low = 0,
+    .low_included = false,
+    .high = 91,
+    .message = STELOVIR_TRANSLATABLE("inputs", "Диапазон значений от 1 до 90"),
+    .put_back = startup::dive_angle,
+    .bar_minimum = 1,
+    .bar_maximum = 90};
+inline constexpr NumberField plane_speed{
+    .box = "Text3",
+    .unit = MemberUnit::as_typed,
+    .low = 99,
+    .low_included = false,
+    .high = 701,
+    .message = STELOVIR_TRANSLATABLE("inputs", "Диапазон значений от 100 до 700"),
+    .put_back = startup::plane_speed,
+    .bar_minimum = 1,
+    .bar_maximum = 800};
+inline constexpr NumberField err_height{
+    .box = "Text4",
+    .unit = MemberUnit::as_typed,
+    .low = 0,
+    .low_included = true,
+    .high = 101,
+    .message = STELOVIR_TRANSLATABLE("inputs", "Диапазон значений от 0 до 100"),
+    .put_back = startup::error};
+inline constexpr NumberField err_angle{
+    .box = "Text5",
+    .unit = MemberUnit::degrees_to_radians,
+    .low = 0,
+    .low_included = true,
+    .high = 11,
+    .message = STELOVIR_TRANSLATABLE("inputs", "Диапазон значений от 0 до 10"),
+    .put_back = startup::error};
 // Stored in single precision and tested after rounding; a number too large
 // for it becomes an infinity and is rejected.
-inline constexpr NumberField err_speed{.box = "Text6",
-                                       .unit = MemberUnit::single_precision,
-                                       .low = 0,
-                                       .low_included = true,
-                                       .high = 101,
-                                       .message = "Диапазон значений от 0 до 100",
-                                       .put_back = startup::error};
+inline constexpr NumberField err_speed{
+    .box = "Text6",
+    .unit = MemberUnit::single_precision,
+    .low = 0,
+    .low_included = true,
+    .high = 101,
+    .message = STELOVIR_TRANSLATABLE("inputs", "Диапазон значений от 0 до 100"),
+    .put_back = startup::error};
 
 } // namespace stelovir::fields
 

@@ -1,5 +1,6 @@
 #include "output/file_writing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -12,42 +13,43 @@ namespace stelovir {
 namespace {
 
 // What the system's error number means for a file being saved, in the
-// window's language; the toolkit's own texts are English or empty.
+// interface's language; the toolkit's own texts are English or empty.
 QString reason(int error_number) {
     switch (error_number) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("Нет доступа");
+        return QCoreApplication::translate("output", "Нет доступа");
     case EROFS:
-        return QStringLiteral("Файловая система открыта только для чтения");
+        return QCoreApplication::translate("output", "Файловая система открыта только для чтения");
     case ENOSPC:
-        return QStringLiteral("Диск заполнен");
+        return QCoreApplication::translate("output", "Диск заполнен");
     case EDQUOT:
-        return QStringLiteral("Превышена дисковая квота");
+        return QCoreApplication::translate("output", "Превышена дисковая квота");
     case ENOENT:
-        return QStringLiteral("Нет такого каталога");
+        return QCoreApplication::translate("output", "Нет такого каталога");
     case ENOTDIR:
-        return QStringLiteral("Часть пути не является каталогом");
+        return QCoreApplication::translate("output", "Часть пути не является каталогом");
     case EISDIR:
-        return QStringLiteral("На месте файла находится каталог");
+        return QCoreApplication::translate("output", "На месте файла находится каталог");
     case ENAMETOOLONG:
-        return QStringLiteral("Слишком длинное имя файла");
+        return QCoreApplication::translate("output", "Слишком длинное имя файла");
     case ELOOP:
-        return QStringLiteral("Слишком много символических ссылок в пути");
+        return QCoreApplication::translate("output", "Слишком много символических ссылок в пути");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Открыто слишком много файлов");
+        return QCoreApplication::translate("output", "Открыто слишком много файлов");
     case EFBIG:
-        return QStringLiteral("Файл слишком велик");
+        return QCoreApplication::translate("output", "Файл слишком велик");
     case EIO:
-        return QStringLiteral("Ошибка ввода-вывода");
+        return QCoreApplication::translate("output", "Ошибка ввода-вывода");
     case EBUSY:
     case ETXTBSY:
-        return QStringLiteral("Файл занят");
+        return QCoreApplication::translate("output", "Файл занят");
     case 0:
-        return QStringLiteral("Файл не записан");
+        return QCoreApplication::translate("output", "Файл не записан");
     default:
-        return QStringLiteral("Файл не записан (системная ошибка %1)").arg(error_number);
+        return QCoreApplication::translate("output", "Файл не записан (системная ошибка %1)")
+            .arg(error_number);
     }
 }
 

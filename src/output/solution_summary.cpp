@@ -1,7 +1,9 @@
 #include "output/solution_summary.h"
 
+#include "language/interface_language.h"
 #include "sight/release_solution.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -10,35 +12,36 @@ namespace stelovir {
 
 namespace {
 
-QString number(double value, int decimals) {
-    return QLocale(QLocale::Russian, QLocale::Russia).toString(value, 'f', decimals);
-}
-
 // An input as short as it reads: "350", "52,5".
-QString input_number(double value) {
-    return QLocale(QLocale::Russian, QLocale::Russia).toString(value, 'g', 6);
+QString input_number(const QLocale& locale, double value) {
+    return locale.toString(value, 'g', 6);
 }
 
 QString mark_line(const QString& sign, const BandMark& mark) {
-    const QString inputs =
-        QStringLiteral("%1 м, %2°, %3 км/ч")
-            .arg(input_number(mark.inputs.h), input_number(mark.inputs.a * 180 / M_PI),
-                 input_number(mark.inputs.v));
+    const QLocale locale = interface_locale();
+    const QString inputs = QCoreApplication::translate("output", "%1 м, %2°, %3 км/ч")
+                               .arg(input_number(locale, mark.inputs.h),
+                                    input_number(locale, mark.inputs.a * 180 / M_PI),
+                                    input_number(locale, mark.inputs.v));
     if (!mark.solution)
-        return QStringLiteral("Отметка «%1» (%2): решения нет, отметки на картинке нет")
+        return QCoreApplication::translate(
+                   "output", "Отметка «%1» (%2): решения нет, отметки на картинке нет")
             .arg(sign, inputs);
-    return QStringLiteral("Отметка «%1» (%2): вынос прицела %3 мм")
-        .arg(sign, inputs, number(mark.solution->sight_offset, 1));
+    return QCoreApplication::translate("output", "Отметка «%1» (%2): вынос прицела %3 мм")
+        .arg(sign, inputs, locale.toString(mark.solution->sight_offset, 'f', 1));
 }
 
 } // namespace
 
 QString solution_summary(const SightState& drawn) {
     const ReleaseSolution solved = solve_release(drawn, nominal_inputs(drawn));
-    return QStringLiteral("Время падения: %1 с\nДальность по земле: %2 м\n"
-                          "Угол упреждения: %3°\nВынос прицела: %4 мм")
-        .arg(number(solved.fall_time, 2), number(solved.ground_range, 1),
-             number(lead_angle_degrees(solved), 2), number(solved.sight_offset, 1));
+    const QLocale locale = interface_locale();
+    return QCoreApplication::translate("output", "Время падения: %1 с\nДальность по земле: %2 м\n"
+                                                 "Угол упреждения: %3°\nВынос прицела: %4 мм")
+        .arg(locale.toString(solved.fall_time, 'f', 2),
+             locale.toString(solved.ground_range, 'f', 1),
+             locale.toString(lead_angle_degrees(solved), 'f', 2),
+             locale.toString(solved.sight_offset, 'f', 1));
 }
 
 QString band_summary(const SightState& drawn) {

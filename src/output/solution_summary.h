@@ -6,13 +6,13 @@
 
 namespace stelovir {
 
-// The solution for the inputs of a picture, in Russian, for the picture's
-// tooltip: fall time, ground range, lead angle and aim offset.
+// The solution for the inputs of a picture, in the interface's language, for
+// the picture's tooltip: fall time, ground range, lead angle and aim offset.
 QString solution_summary(const SightState& drawn);
 
-// The error band for the state's errors, in Russian, one line per mark:
-// its shifted inputs and where it sits, or that it has no solution and is
-// left out of the picture.
+// The error band for the state's errors, in the interface's language, one
+// line per mark: its shifted inputs and where it sits, or that it has no
+// solution and is left out of the picture.
 QString band_summary(const SightState& drawn);
 
 } // namespace stelovir

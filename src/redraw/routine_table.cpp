@@ -4,6 +4,7 @@
 #include "reticles/sight_mk8.h"
 #include "reticles/sight_revi.h"
 #include "reticles/sight_type89.h"
+#include "surface/translatable.h"
 #include "targets/akagi_outline.h"
 #include "targets/t34_outline.h"
 #include "targets/trg_avianosec_akagi.h"
@@ -15,18 +16,23 @@
 namespace stelovir {
 
 constinit const std::array<ReticleRoutine, 4> reticle_routines{{
-    {.name = "Revi", .draw = Sight_revi},
-    {.name = "MK3", .draw = [](SightState& s, Surface& b) { sight_mk3(s, b); }},
-    {.name = "MK8", .draw = [](SightState& s, Surface& b) { sight_mk8(s, b); }},
-    {.name = "Тип 89", .draw = [](SightState& s, Surface& b) { sight_type89(s, b); }},
+    {.name = STELOVIR_TRANSLATABLE("lists", "Revi"), .draw = Sight_revi},
+    {.name = STELOVIR_TRANSLATABLE("lists", "MK3"),
+     .draw = [](SightState& s, Surface& b) { sight_mk3(s, b); }},
+    {.name = STELOVIR_TRANSLATABLE("lists", "MK8"),
+     .draw = [](SightState& s, Surface& b) { sight_mk8(s, b); }},
+    {.name = STELOVIR_TRANSLATABLE("lists", "Тип 89"),
+     .draw = [](SightState& s, Surface& b) { sight_type89(s, b); }},
 }};
 
 constinit const std::array<TargetRoutine, 3> target_routines{{
-    {.name = "Круг",
+    {.name = STELOVIR_TRANSLATABLE("lists", "Круг"),
      .draw = [](const SightState& s, const ControlView&, Surface& b) { trg_circle(s, b); },
      .outline = {}},
-    {.name = "Танк Т-34", .draw = trg_t34, .outline = t34_outline},
-    {.name = "Авианосец Акаги", .draw = trg_avianosec_AKAGI, .outline = akagi_outline},
+    {.name = STELOVIR_TRANSLATABLE("lists", "Танк Т-34"), .draw = trg_t34, .outline = t34_outline},
+    {.name = STELOVIR_TRANSLATABLE("lists", "Авианосец Акаги"),
+     .draw = trg_avianosec_AKAGI,
+     .outline = akagi_outline},
 }};
 
 namespace {

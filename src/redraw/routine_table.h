@@ -25,7 +25,8 @@ struct TargetRoutine {
     std::span<const OutlineSegment> outline;
 };
 
-// Every reticle and target, in the order the window lists them.
+// Every reticle and target, in the order the window lists them. The names
+// are the Russian ones, translated in the context "lists" where shown.
 extern const std::array<ReticleRoutine, 4> reticle_routines;
 extern const std::array<TargetRoutine, 3> target_routines;
 

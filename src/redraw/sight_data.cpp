@@ -6,19 +6,14 @@
 
 namespace stelovir {
 
-namespace {
-std::string caption_line(const char* label, const std::string& text, const char* unit) {
-    return label + print_number(read_number(text)) + unit;
-}
-} // namespace
-
-void sight_data(const ControlView& controls, Surface& bomb_sight) {
+void sight_data(const ControlView& controls, Surface& bomb_sight, const CaptionWords& words) {
+    const std::array<const std::string*, 4> texts{&controls.Text1, &controls.Text2, &controls.Text3,
+                                                  &controls.Text7};
     bomb_sight.CurrentX(0);
     bomb_sight.CurrentY(0);
-    bomb_sight.Print(caption_line(" Высота сброса: ", controls.Text1, " м"));
-    bomb_sight.Print(caption_line(" Угол пикирования: ", controls.Text2, " град"));
-    bomb_sight.Print(caption_line(" Скорость самолета: ", controls.Text3, " км/ч"));
-    bomb_sight.Print(caption_line(" Скорость цели: ", controls.Text7, " км/ч"));
+    for (std::size_t line = 0; line < texts.size(); ++line)
+        bomb_sight.Print(words.before[line] + print_number(read_number(*texts[line])) +
+                         words.after[line]);
 }
 
 } // namespace stelovir

@@ -8,7 +8,8 @@
 
 namespace stelovir {
 
-void Sight_draw(SightState& state, const ControlView& controls, Surface& bomb_sight, double R) {
+void Sight_draw(SightState& state, const ControlView& controls, Surface& bomb_sight, double R,
+                const CaptionWords& words) {
     bomb_sight.Cls();
     Sight_calc(state, state.drop_height, state.dive_angle, state.plane_speed);
     // A typed name that matches none draws no reticle, or no target.
@@ -20,7 +21,7 @@ void Sight_draw(SightState& state, const ControlView& controls, Surface& bomb_si
             target->draw(state, controls, bomb_sight);
     if (controls.Check1)
         sight_err(state, bomb_sight, state.err_height, state.err_angle, state.err_speed);
-    sight_data(controls, bomb_sight);
+    sight_data(controls, bomb_sight, words);
 }
 
 } // namespace stelovir

@@ -3,6 +3,7 @@
 #include "vector/painted_picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -19,7 +20,7 @@ QByteArray pdf_drawing(const VectorPicture& picture, const QString& title) {
     {
         QPdfWriter pdf(&buffer);
         pdf.setTitle(title);
-        pdf.setCreator(QStringLiteral("Стеловир"));
+        pdf.setCreator(QCoreApplication::translate("cli", "Стеловир"));
         pdf.setResolution(pdf_dots_per_inch);
         const QSizeF points(std::ceil(picture.size_mm.width() * 72 / 25.4),
                             std::ceil(picture.size_mm.height() * 72 / 25.4));
