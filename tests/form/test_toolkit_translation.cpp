@@ -1,6 +1,12 @@
-// The toolkit's own texts are Russian whatever the user's locale: the text
-// boxes' context menu, the scroll bars' menu, the standard buttons.
-#include "form/toolkit_translation.h"
+// Russian whatever the user's locale, with the language installed as the
+// program installs it by default: the window's own texts as written, and the
+// toolkit's (the text boxes' context menu, the scroll bars' menu, the
+// standard buttons) from Qt's Russian translation.
+#include "form/window_language.h"
+#include "form_fixture.h"
+#include "raster/raster_surface.h"
+#include "redraw/sight_draw.h"
+#include "support/startup_state.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -29,6 +35,7 @@ class ToolkitTranslationTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void window_texts_stay_russian();
     void text_box_menu_is_russian();
     void standard_buttons_are_russian();
     void scroll_bar_menu_is_russian();
@@ -36,7 +43,22 @@ private slots:
 
 void ToolkitTranslationTest::initTestCase() {
     QCOMPARE(QLocale().language(), QLocale::English);
-    QCOMPARE(stelovir::install_toolkit_translation(*qApp), QString());
+    QCOMPARE(stelovir::install_window_language(*qApp, stelovir::Language::russian), QString());
+}
+
+void ToolkitTranslationTest::window_texts_stay_russian() {
+    const stelovir::testing::FormFixture f;
+    QCOMPARE(f.form->windowTitle(), QString("Стеловир"));
+    QCOMPARE(f.control<QPushButton>("Command2")->text(), QString("Выход"));
+    QCOMPARE(f.control<QComboBox>("Combo1")->itemText(3), QString("Тип 89"));
+    QCOMPARE(f.control("Text1")->accessibleDescription(),
+             QString("Диапазон значений от 100 до 3000"));
+    QVERIFY(f.form->solution_text().startsWith("Время падения: 3,28 с"));
+    // The picture, caption and all, as the routines draw it in Russian.
+    stelovir::RasterSurface surface;
+    stelovir::SightState s = stelovir::testing::startup_state();
+    stelovir::Sight_draw(s, stelovir::testing::startup_controls(), surface, s.sight_scale);
+    QCOMPARE(f.form->picture(), surface.image());
 }
 
 void ToolkitTranslationTest::text_box_menu_is_russian() {

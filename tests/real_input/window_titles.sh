@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # On an X server (see on_x_server.sh): the titles a window manager shows
-# (_NET_WM_NAME) are exactly the window's and the message boxes' own.
-#   window_titles.sh STELOVIR_BINARY
+# (_NET_WM_NAME) are exactly the window's and the message boxes' own, in
+# Russian, or in English with the argument en (the window under --lang en).
+#   window_titles.sh STELOVIR_BINARY [en]
 set -u
 binary=$1
+language=${2:-ru}
+if [ "$language" = en ]; then
+    options=(--lang en)
+    titles=("Stelovir" "About" "Input error" "Save error")
+else
+    options=()
+    titles=("Стеловир" "О программе" "Ошибка ввода данных" "Ошибка сохранения")
+fi
 if ! command -v xprop >/dev/null; then
     echo "xprop is not installed: skipped (bash dev.sh test installs it)"
     exit 77
@@ -12,7 +21,7 @@ fi
 work=$(mktemp -d)
 cd "$work" || exit 1
 mkdir Bomb_sight.bmp # a directory in the way makes the save fail
-"$binary" >program.log 2>&1 &
+"$binary" "${options[@]}" >program.log 2>&1 &
 program=$!
 trap 'kill "$program" 2>/dev/null; wait "$program" 2>/dev/null; rm -rf "$work"' EXIT
 
@@ -56,24 +65,24 @@ box_titled() { # title, action...
     failures=$((failures + 1))
 }
 
-window=$(find_window "Стеловир")
+window=$(find_window "${titles[0]}")
 if [ -z "$window" ]; then
     echo "the window did not open"
     cat program.log
     exit 1
 fi
-expect_title "$window" "Стеловир"
+expect_title "$window" "${titles[0]}"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 origin_x=$X
 origin_y=$Y
 
-# "О программе", the height box ("4005" typed) and the save button.
-box_titled "О программе" click_at 640 140
+# The About button, the height box ("4005" typed) and the save button.
+box_titled "${titles[1]}" click_at 640 140
 type_a_height() {
     click_at 563 195
     timeout 10 xdotool key End type 5
 }
-box_titled "Ошибка ввода данных" type_a_height
-box_titled "Ошибка сохранения" click_at 330 330
+box_titled "${titles[2]}" type_a_height
+box_titled "${titles[3]}" click_at 330 330
 
 exit $((failures > 0))

@@ -18,9 +18,13 @@ struct ProgramRun {
 // not exist is named for the toolkit, so that anything that would open the
 // window, or start a GUI where none is needed, ends the run instead of passing
 // unnoticed; the commands that draw choose their platform themselves.
+// settings are further environment variables, as NAME=VALUE.
 inline ProgramRun run_program(const QString& program, const QStringList& arguments,
-                              const QString& directory = {}) {
+                              const QString& directory = {}, const QStringList& settings = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& setting : settings)
+        environment.insert(setting.section(QLatin1Char('='), 0, 0),
+                           setting.section(QLatin1Char('='), 1));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
