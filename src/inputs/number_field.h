@@ -21,7 +21,8 @@ struct NumberField {
     double low;        // lowest number accepted, in the text's unit
     bool low_included; // whether low itself is accepted
     double high;       // the first number above the range, never accepted
-    const char* message; // as written, Russian; translated in the context "inputs"
+    // As written, in Russian; shown translated in the context "inputs".
+    const char* message;
     int put_back;
     int bar_minimum = 0; // both 0: the box has no scroll bar
     int bar_maximum = 0;
