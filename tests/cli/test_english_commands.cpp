@@ -1,6 +1,7 @@
 // The command line under --lang en, as a user runs it: help, messages,
 // readouts, tables and the card in English, numbers with a decimal point; and
 // Russian, the default, whatever the user's locale.
+#include "support/cyrillic.h"
 #include "support/program_run.h"
 
 #include <QDir>
@@ -12,16 +13,10 @@
 #include <memory>
 #include <optional>
 
+using stelovir::testing::has_cyrillic;
 using stelovir::testing::ProgramRun;
 
 namespace {
-
-bool has_cyrillic(const QString& text) {
-    for (const QChar c : text)
-        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04ff)
-            return true;
-    return false;
-}
 
 const QString english_readout = QStringLiteral(
     "Fall time: 3.28 s\nGround range: 200.5 m\nLead angle: 3.38°\nSight offset: 23.6 mm\n");

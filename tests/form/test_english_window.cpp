@@ -7,6 +7,8 @@
 #include "language/interface_texts.h"
 #include "raster/raster_surface.h"
 #include "redraw/sight_draw.h"
+#include "support/cyrillic.h"
+#include "support/in_temporary_directory.h"
 #include "support/program_run.h"
 #include "support/startup_state.h"
 
@@ -21,15 +23,10 @@
 
 using namespace stelovir;
 using stelovir::testing::FormFixture;
+using stelovir::testing::has_cyrillic;
+using stelovir::testing::InTemporaryDirectory;
 
 namespace {
-
-bool has_cyrillic(const QString& text) {
-    for (const QChar c : text)
-        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04ff)
-            return true;
-    return false;
-}
 
 // Every text a control shows or tells a screen reader.
 QStringList texts_of(const QWidget* widget) {
@@ -64,21 +61,6 @@ QStringList items_of(const QComboBox* list) {
         items << list->itemText(i);
     return items;
 }
-
-// Runs a test in a fresh current directory, where the picture is saved.
-class InTemporaryDirectory {
-public:
-    InTemporaryDirectory()
-        : previous_(QDir::currentPath()) {
-        QDir::setCurrent(dir_.path());
-    }
-    ~InTemporaryDirectory() { QDir::setCurrent(previous_); }
-    QString path(const QString& name) const { return dir_.filePath(name); }
-
-private:
-    QTemporaryDir dir_;
-    QString previous_;
-};
 
 } // namespace
 

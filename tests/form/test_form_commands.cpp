@@ -1,6 +1,7 @@
 // The command buttons: pan, re-centre, save, About box and exit.
 #include "form/picture_file.h"
 #include "form_fixture.h"
+#include "support/in_temporary_directory.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,24 +10,9 @@
 
 using namespace stelovir;
 using stelovir::testing::FormFixture;
+using stelovir::testing::InTemporaryDirectory;
 
 namespace {
-
-// Runs each test in a fresh current directory, where the picture is saved.
-class InTemporaryDirectory {
-public:
-    InTemporaryDirectory()
-        : previous_(QDir::currentPath()) {
-        QVERIFY(dir_.isValid());
-        QDir::setCurrent(dir_.path());
-    }
-    ~InTemporaryDirectory() { QDir::setCurrent(previous_); }
-    QString path(const QString& name) const { return dir_.filePath(name); }
-
-private:
-    QTemporaryDir dir_;
-    QString previous_;
-};
 
 QImage as_rgb32(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);

@@ -1,5 +1,7 @@
 // The English translation is complete and current: a text added or changed
 // in the sources without its translation fails here, with what to do.
+#include "support/cyrillic.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,6 +12,8 @@
 #include <QXmlStreamReader>
 
 #include <vector>
+
+using stelovir::testing::has_cyrillic;
 
 namespace {
 
@@ -66,13 +70,6 @@ QSet<QString> placeholders(const QString& text) {
 
 QString where(const Message& message) {
     return QStringLiteral("%1: \"%2\"").arg(message.context, message.source.left(60));
-}
-
-bool has_cyrillic(const QString& text) {
-    for (const QChar c : text)
-        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04ff)
-            return true;
-    return false;
 }
 
 // The string literals of a C++ source, adjacent ones joined as the compiler
