@@ -3,24 +3,19 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
+# qt6-tools-dev and qt6-l10n-tools: the English translation's build (lupdate, lrelease).
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev
+          libbenchmark-dev fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
           desktop-file-utils appstream)
 # Building the .deb: dpkg-shlibdeps works out its dependencies, file finds the binaries.
 package_tools=(dpkg-dev file)
+# Checks the tests run when these are present: lintian on the package, the
+# window on a real X server.
+check_tools=(lintian xvfb xauth xdotool x11-utils poppler-utils)
 build_dir=${BUILD_DIR:-build}
 
-install_missing() {
-    local missing=() p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+source scripts/install_missing.sh
+source scripts/test_jobs.sh
 
 build() {
     install_missing "${packages[@]}"
@@ -34,12 +29,17 @@ run)
     exec "$build_dir/stelovir"
     ;;
 test)
+    install_missing "${package_tools[@]}" "${check_tools[@]}"
     build
-    ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+    ctest --test-dir "$build_dir" --output-on-failure --parallel "$test_jobs"
     ;;
 bench)
     build
-    "$build_dir/bench/stelovir_bench" "${@:2}"
+    status=0
+    "$build_dir/bench/stelovir_bench" "${@:2}" || status=$?
+    # Whole commands as processes: render against the floor, table of 100 000 rows.
+    "$build_dir/bench/stelovir_bench_cli" || status=$?
+    exit "$status"
     ;;
 package)
     install_missing "${package_tools[@]}"

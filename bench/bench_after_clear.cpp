@@ -4,10 +4,10 @@
 // Both are timed in each iteration, so that the machine's drift cancels out of
 // their ratio, the "slowdown". The whole redraws, which begin with the clear,
 // show the effect too.
+#include "raster/raster_surface.h"
+#include "raster/vector_state.h"
 #include "sight/sight_calc.h"
 #include "support/startup_state.h"
-#include "surface/raster_surface.h"
-#include "surface/vector_state.h"
 
 #include <benchmark/benchmark.h>
 

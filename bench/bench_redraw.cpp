@@ -4,19 +4,14 @@
 #include "form/form1.h"
 #include "heaviest_case.h"
 #include "painter_surface.h"
-#include "reticles/sight_mk3.h"
-#include "reticles/sight_mk8.h"
-#include "reticles/sight_revi.h"
-#include "reticles/sight_type89.h"
+#include "raster/raster_surface.h"
+#include "redraw/routine_table.h"
+#include "redraw/sight_data.h"
+#include "redraw/sight_draw.h"
 #include "sight/constants.h"
 #include "sight/sight_calc.h"
-#include "sight/sight_draw.h"
 #include "sight/sight_err.h"
 #include "support/startup_state.h"
-#include "surface/raster_surface.h"
-#include "targets/trg_avianosec_akagi.h"
-#include "targets/trg_circle.h"
-#include "targets/trg_t34.h"
 #include "user_measures.h"
 
 #include <QApplication>
@@ -66,17 +61,12 @@ template <typename Draw> void run_on_raster(benchmark::State& st, Draw draw) {
 
 void BM_reticle(benchmark::State& st, const char* name) {
     SightState s = startup_state();
-    run_on_raster(st, [&](Surface& surface) {
-        const std::string reticle = name;
-        if (reticle == "Revi")
-            Sight_revi(s, surface);
-        if (reticle == "MK3")
-            sight_mk3(s, surface);
-        if (reticle == "MK8")
-            sight_mk8(s, surface);
-        if (reticle == "Тип 89")
-            sight_type89(s, surface);
-    });
+    const ReticleRoutine* reticle = find_reticle(name);
+    if (reticle == nullptr) {
+        st.SkipWithError("no reticle of that name");
+        return;
+    }
+    run_on_raster(st, [&](Surface& surface) { reticle->draw(s, surface); });
 }
 
 void BM_target(benchmark::State& st, const char* name, const char* speed) {
@@ -84,15 +74,12 @@ void BM_target(benchmark::State& st, const char* name, const char* speed) {
     Sight_calc(s, s.drop_height, s.dive_angle, s.plane_speed);
     ControlView c = startup_controls();
     c.Text7 = speed;
-    run_on_raster(st, [&](Surface& surface) {
-        const std::string target = name;
-        if (target == "Круг")
-            trg_circle(s, surface);
-        if (target == "Танк Т-34")
-            trg_t34(s, c, surface);
-        if (target == "Авианосец Акаги")
-            trg_avianosec_AKAGI(s, c, surface);
-    });
+    const TargetRoutine* target = find_target(name);
+    if (target == nullptr) {
+        st.SkipWithError("no target of that name");
+        return;
+    }
+    run_on_raster(st, [&](Surface& surface) { target->draw(s, c, surface); });
 }
 
 void BM_error_band(benchmark::State& st) {

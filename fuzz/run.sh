@@ -10,23 +10,15 @@ seconds=${1:?usage: fuzz/run.sh SECONDS}
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${JOBS:-$(nproc)}
 
-packages=(clang libclang-rt-14-dev ninja-build cmake qt6-base-dev)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+packages=(clang libclang-rt-14-dev ninja-build cmake qt6-base-dev qt6-svg-dev qt6-tools-dev
+          qt6-l10n-tools)
+source scripts/install_missing.sh
+install_missing "${packages[@]}"
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DSTELOVIR_BUILD_FUZZ=ON -DSTELOVIR_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build_dir" --parallel "$jobs" --target fuzz_number_text fuzz_form
+cmake --build "$build_dir" --parallel "$jobs" --target fuzz_number_text fuzz_form fuzz_command_line
 
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -34,7 +26,7 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/robustness/lsan.supp:print_suppressi
 export QT_QPA_PLATFORM=offscreen
 
 # target, longest input in bytes
-targets=("number_text 4096" "form 1024")
+targets=("number_text 4096" "form 1024" "command_line 1024")
 failed=0
 for entry in "${targets[@]}"; do
     read -r target max_len <<<"$entry"

@@ -1,8 +1,10 @@
 # Installs the build into a scratch prefix and checks what a desktop relies on:
 # every file in its place, launcher, icon and metainfo naming one another, the
 # icon renditions at their sizes, and one version in binary, metainfo and
-# manual page. Run by CTest with -D BUILD_DIR, PREFIX, APP_ID, ICON_SIZES,
-# VERSION, BINDIR, DATADIR, MANDIR, DOCDIR and MAN_SOURCE (ICON_SIZES comma-separated).
+# manual page and changelog, and the window class the launcher expects. Run by
+# CTest with -D BUILD_DIR, PREFIX, APP_ID, ICON_SIZES, VERSION, BINDIR,
+# DATADIR, MANDIR, DOCDIR, MAN_SOURCE, CHANGELOG and WM_CLASS (ICON_SIZES
+# comma-separated).
 
 function(fail message)
     message(FATAL_ERROR "${message}")
@@ -39,6 +41,10 @@ file(GLOB man_page "${PREFIX}/${MANDIR}/man1/stelovir.1" "${PREFIX}/${MANDIR}/ma
 if(NOT man_page)
     fail("not installed: ${PREFIX}/${MANDIR}/man1/stelovir.1[.gz]")
 endif()
+file(GLOB changelog "${PREFIX}/${DOCDIR}/changelog" "${PREFIX}/${DOCDIR}/changelog.gz")
+if(NOT changelog)
+    fail("not installed: ${PREFIX}/${DOCDIR}/changelog[.gz]")
+endif()
 
 # A PNG's width and height are the two big-endian words after the IHDR tag.
 string(REPLACE "," ";" icon_sizes "${ICON_SIZES}")
@@ -60,6 +66,15 @@ endforeach()
 file(READ "${desktop}" desktop_text)
 require_match("${desktop_text}" "\nIcon=${APP_ID}\n" "${desktop}")
 require_match("${desktop_text}" "\nExec=stelovir\n" "${desktop}")
+require_match("${desktop_text}" "\nStartupWMClass=${WM_CLASS}\n" "${desktop}")
+
+# Every file that names the home page or the contact has them filled in.
+foreach(path "${metainfo}" "${PREFIX}/${DOCDIR}/copyright")
+    file(READ "${path}" text)
+    if(text MATCHES "@[A-Z_]+@")
+        fail("${path}: ${CMAKE_MATCH_0} is not filled in")
+    endif()
+endforeach()
 
 file(READ "${metainfo}" metainfo_text)
 require_match("${metainfo_text}" "<id>${APP_ID}</id>" "${metainfo}")
@@ -71,6 +86,9 @@ string(REGEX MATCH "<release version=\"([^\"]*)\"" release "${metainfo_text}")
 if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
     fail("${metainfo}: newest release is '${CMAKE_MATCH_1}', the project is ${VERSION}")
 endif()
+
+file(STRINGS "${CHANGELOG}" newest LIMIT_COUNT 1)
+require_match("${newest}" "^stelovir \\(${VERSION}\\) " "${CHANGELOG}")
 
 file(STRINGS "${MAN_SOURCE}" title REGEX "^\\.TH ")
 require_match("${title}" "\"stelovir ${VERSION}\"" "${MAN_SOURCE}")

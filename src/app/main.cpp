@@ -1,24 +1,34 @@
-#include "app/command_line.h"
 #include "app/startup_preparation.h"
+#include "cli/command_line.h"
 #include "form/form1.h"
-#include "form/png_resource.h"
+#include "form/window_language.h"
+#include "form/window_pictures.h"
 #include "form/window_system_options.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("stelovir"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Стеловир"));
+    // No display name: the toolkit would append it to every window title, and
+    // the titles stand as they are; the launcher and the About box name the
+    // program.
     QApplication::setApplicationVersion(QStringLiteral(STELOVIR_VERSION));
     // Ties the window to the installed launcher and its icon.
     QApplication::setDesktopFileName(QStringLiteral("org.stelovir.Stelovir"));
-    if (const auto status = stelovir::answer_command_line(argc, argv))
+    const auto answer = stelovir::answer_command_line(argc, argv);
+    if (const int* status = std::get_if<int>(&answer))
         return *status;
 
     stelovir::StartupPreparation preparation;
     stelovir::set_window_system_options();
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(stelovir::png_resource_icon(QStringLiteral(":/images/icon.png")));
+    const stelovir::Language language = std::get<stelovir::WindowCall>(answer).language;
+    if (const QString problem = stelovir::install_window_language(app, language);
+        !problem.isEmpty())
+        std::fprintf(stderr, "stelovir: %s\n", qPrintable(problem));
+    QApplication::setWindowIcon(stelovir::window_icon());
     preparation.wait();
     stelovir::Form1 window;
     window.show();

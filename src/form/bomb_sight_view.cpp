@@ -1,6 +1,7 @@
 #include "form/bomb_sight_view.h"
 
 #include "form/changed_region.h"
+#include "form/focus_frame.h"
 
 #include <QHelpEvent>
 #include <QPaintEvent>
@@ -62,6 +63,8 @@ void BombSightView::paintEvent(QPaintEvent* event) {
     for (const QRect& part : event->region())
         painter.drawImage(part, picture,
                           QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    // Over the picture's edge, on the screen only: the kept picture stays as drawn.
+    draw_focus_frame(painter, *this);
 }
 
 } // namespace stelovir

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "raster/raster_surface.h"
 #include "surface/display_list.h"
-#include "surface/raster_surface.h"
 
 #include <QImage>
 #include <QWidget>

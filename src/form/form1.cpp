@@ -1,23 +1,25 @@
 #include "form/form1.h"
 
 #include "form/bomb_sight_view.h"
-#include "form/png_resource.h"
-#include "form/reversed_scroll_bar.h"
-#include "form/solution_summary.h"
+#include "form/box_number.h"
+#include "form/input_scroll_bar.h"
 #include "form/twips.h"
 #include "form/window_fonts.h"
+#include "form/window_pictures.h"
+#include "language/interface_texts.h"
+#include "output/solution_summary.h"
+#include "redraw/routine_table.h"
+#include "redraw/sight_draw.h"
 #include "sight/constants.h"
-#include "sight/sight_draw.h"
+#include "sight/startup_values.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 
 namespace stelovir {
 
@@ -29,28 +31,26 @@ std::string utf8(const QString& text) {
 
 Form1::Form1(MessagePresenter present, QWidget* parent)
     : QWidget(parent)
-    , present_(present ? std::move(present) : modal_message_box(this)) {
-    setWindowTitle("Стеловир");
-    setWindowIcon(png_resource_icon(QStringLiteral(":/images/icon.png")));
+    , present_(present ? std::move(present) : modal_message_box(this))
+    , caption_words_(interface_caption_words()) {
+    setWindowTitle(tr("Стеловир"));
+    setWindowIcon(window_icon());
     setFont(window_font());
-    // The face colour of the fixed images, so that they show no edge.
-    QPalette face = palette();
-    const QColor face_colour(236, 233, 216);
-    face.setColor(QPalette::Window, face_colour);
-    face.setColor(QPalette::Button, face_colour);
-    setPalette(face);
+    // The window keeps the platform's face colour; only the fixed images
+    // carry their own.
 
     drawing_.add(display_list_);
     create_controls();
-    for (QScrollBar* bar : {static_cast<QScrollBar*>(VScroll1), static_cast<QScrollBar*>(VScroll2),
-                            static_cast<QScrollBar*>(VScroll3), HScroll1})
-        bar->setFocusPolicy(Qt::StrongFocus);
     set_tab_order();
-    bomb_sight->setAccessibleName(QStringLiteral("Картина прицела"));
+    name_controls();
     bomb_sight->set_tooltip_text([this] { return solution_text(); });
     connect_handlers();
 
-    resize(twips_to_px(10455), twips_to_px(6150));
+    // The controls sit where the layout puts them: the window may grow, but
+    // never so small that it cuts them off.
+    const QSize layout_size(twips_to_px(10455), twips_to_px(6150));
+    setMinimumSize(layout_size);
+    resize(layout_size);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -73,10 +73,11 @@ void Form1::connect_handlers() {
     connect(Text5, &QLineEdit::textChanged, this, &Form1::Text5_Change);
     connect(Text6, &QLineEdit::textChanged, this, &Form1::Text6_Change);
     connect(Text7, &QLineEdit::textChanged, this, &Form1::Text7_Change);
-    connect(VScroll1, &ReversedScrollBar::scrollValueChanged, this, &Form1::VScroll1_Change);
-    connect(VScroll2, &ReversedScrollBar::scrollValueChanged, this, &Form1::VScroll2_Change);
-    connect(VScroll3, &ReversedScrollBar::scrollValueChanged, this, &Form1::VScroll3_Change);
+    connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
+    connect(VScroll2, &QScrollBar::valueChanged, this, &Form1::VScroll2_Change);
+    connect(VScroll3, &QScrollBar::valueChanged, this, &Form1::VScroll3_Change);
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::HScroll1_Change);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::describe_scale);
     connect(Check1, &QCheckBox::clicked, this, &Form1::Check1_Click);
     connect(Check2, &QCheckBox::clicked, this, &Form1::Check2_Click);
     connect(Combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
@@ -95,31 +96,43 @@ void Form1::connect_handlers() {
 // Change handler at once, before the next step.
 void Form1::Form_Load() {
     state_.deg_to_rad = static_cast<float>(single_pi / 180);
-    Text1->setText("400");
-    Text2->setText("60");
-    Text3->setText("440");
-    Text4->setText("0");
-    Text5->setText("0");
-    Text6->setText("0");
+    Text1->setText(as_text(startup::drop_height));
+    Text2->setText(as_text(startup::dive_angle));
+    Text3->setText(as_text(startup::plane_speed));
+    Text4->setText(as_text(startup::error));
+    Text5->setText(as_text(startup::error));
+    Text6->setText(as_text(startup::error));
     Text4->setEnabled(false);
     Text5->setEnabled(false);
     Text6->setEnabled(false);
     Text7->setEnabled(false);
     Label10->setEnabled(false);
     Combo2->setEnabled(false);
-    state_.center_x = 44;
-    state_.center_y = 43;
-    HScroll1->setValue(20);
-    VScroll1->setScrollValue(400);
-    VScroll2->setScrollValue(60);
-    VScroll3->setScrollValue(440);
+    state_.center_x = startup::center_x;
+    state_.center_y = startup::center_y;
+    HScroll1->setValue(startup::sight_scale);
+    VScroll1->setValue(startup::drop_height);
+    VScroll2->setValue(startup::dive_angle);
+    VScroll3->setValue(startup::plane_speed);
 }
 
 ControlView Form1::control_view() const {
-    return ControlView{utf8(Text1->text()),         utf8(Text2->text()),
-                       utf8(Text3->text()),         utf8(Text7->text()),
-                       utf8(Combo1->currentText()), utf8(Combo2->currentText()),
-                       Check1->isChecked(),         Check2->isChecked()};
+    return ControlView{.Text1 = utf8(Text1->text()),
+                       .Text2 = utf8(Text2->text()),
+                       .Text3 = utf8(Text3->text()),
+                       .Text7 = utf8(Text7->text()),
+                       .Combo1 = reticle_name(),
+                       .Combo2 = target_name(),
+                       .Check1 = Check1->isChecked(),
+                       .Check2 = Check2->isChecked()};
+}
+
+std::string Form1::reticle_name() const {
+    return entry_shown_as(reticle_routines, Combo1->currentText());
+}
+
+std::string Form1::target_name() const {
+    return entry_shown_as(target_routines, Combo2->currentText());
 }
 
 QString Form1::solution_text() const {
@@ -134,12 +147,24 @@ void Form1::redraw() {
 }
 
 void Form1::draw_picture() {
-    Sight_draw(state_, control_view(), drawing_, state_.sight_scale);
+    Sight_draw(state_, control_view(), drawing_, state_.sight_scale, caption_words_);
     bomb_sight->picture_changed();
+    describe_sight();
 }
 
-void Form1::show_input_error(const char* text) {
-    present_(QString::fromUtf8(text), QStringLiteral("Ошибка ввода данных"), MessageIcon::Error);
+void Form1::show_input_error(const NumberField& field) {
+    show_message(field_message(field), tr("Ошибка ввода данных"), MessageIcon::Error);
+}
+
+void Form1::show_message(const QString& text, const QString& title, MessageIcon icon) {
+    // A press on a scroll bar would go on repeating behind a modal box,
+    // which takes the button's release.
+    for (InputScrollBar* bar : {VScroll1, VScroll2, VScroll3, HScroll1})
+        bar->finish_press();
+    // A key held down now repeats neither into the box nor, once it has
+    // closed, into the window.
+    repeated_keys_.swallow_repeats();
+    present_(text, title, icon);
 }
 
 } // namespace stelovir

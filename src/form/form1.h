@@ -1,10 +1,13 @@
 #pragma once
 
 #include "form/message_presenter.h"
+#include "form/repeated_key_guard.h"
+#include "inputs/number_field.h"
+#include "raster/raster_surface.h"
+#include "redraw/caption_words.h"
 #include "sight/control_view.h"
 #include "sight/sight_state.h"
 #include "surface/display_list.h"
-#include "surface/raster_surface.h"
 #include "surface/surface_fanout.h"
 
 #include <QWidget>
@@ -15,12 +18,11 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollBar;
 
 namespace stelovir {
 
 class BombSightView;
-class ReversedScrollBar;
+class InputScrollBar;
 
 // The program's only window: the controls, the state record, the handlers
 // that keep texts and scroll bars in step, and the picture they redraw.
@@ -50,6 +52,7 @@ private:
     void create_sight_frame();
     void create_sight_buttons();
     void set_tab_order();
+    void name_controls();
     void connect_handlers();
 
     void Form_Load();
@@ -84,9 +87,22 @@ private:
     void redraw();
     void draw_picture();
     ControlView control_view() const;
-    void show_input_error(const char* text);
+    // The entries the lists' texts name, as the drawing routines know them:
+    // the text shown turned back from the interface's language.
+    std::string reticle_name() const;
+    std::string target_name() const;
+    void show_input_error(const NumberField& field);
+    // Tell a screen reader the scale as the window shows it, and the solution
+    // of the picture drawn.
+    void describe_scale();
+    void describe_sight();
+    // Every message goes through here: the input under way ends before the
+    // box opens, and a key held down meanwhile repeats no further.
+    void show_message(const QString& text, const QString& title, MessageIcon icon);
 
     MessagePresenter present_;
+    RepeatedKeyGuard repeated_keys_;
+    const CaptionWords caption_words_; // in the interface's language
     SightState state_;
     RasterSurface surface_;
     DisplayList display_list_;        // the same calls, for drawing at other resolutions
@@ -103,10 +119,10 @@ private:
     QLineEdit* Text5 = nullptr;
     QLineEdit* Text6 = nullptr;
     QLineEdit* Text7 = nullptr;
-    ReversedScrollBar* VScroll1 = nullptr;
-    ReversedScrollBar* VScroll2 = nullptr;
-    ReversedScrollBar* VScroll3 = nullptr;
-    QScrollBar* HScroll1 = nullptr;
+    InputScrollBar* VScroll1 = nullptr;
+    InputScrollBar* VScroll2 = nullptr;
+    InputScrollBar* VScroll3 = nullptr;
+    InputScrollBar* HScroll1 = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* Label10 = nullptr;
     QCheckBox* Check1 = nullptr;

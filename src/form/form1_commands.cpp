@@ -13,18 +13,17 @@ void Form1::Command2_Click() {
 }
 
 void Form1::Command3_Click() {
-    present_(QStringLiteral("Стеловир, версия %1\n\n"
-                            "Расчёт выноса прицела при бомбометании с пикирования.")
-                 .arg(QStringLiteral(STELOVIR_VERSION)),
-             QStringLiteral("О программе"), MessageIcon::Information);
+    show_message(tr("Стеловир, версия %1\n\n"
+                    "Расчёт выноса прицела при бомбометании с пикирования.")
+                     .arg(QStringLiteral(STELOVIR_VERSION)),
+                 tr("О программе"), MessageIcon::Information);
 }
 
 void Form1::Command4_Click() {
     const QString failure = save_bitmap(picture(), QStringLiteral("Bomb_sight.bmp"));
     if (!failure.isEmpty())
-        present_(QStringLiteral("Не удалось сохранить картинку в файл «Bomb_sight.bmp».\n%1")
-                     .arg(failure),
-                 QStringLiteral("Ошибка сохранения"), MessageIcon::Error);
+        show_message(tr("Не удалось сохранить картинку в файл «Bomb_sight.bmp».\n%1").arg(failure),
+                     tr("Ошибка сохранения"), MessageIcon::Error);
 }
 
 // Each pan button moves the drawing the opposite way to its name, as if the

@@ -1,23 +1,27 @@
 // Creation and placement of the window's controls, positions in twips.
 #include "form/bomb_sight_view.h"
+#include "form/command_button.h"
 #include "form/edit_history_limit.h"
+#include "form/focused_wheel_filter.h"
 #include "form/form1.h"
+#include "form/input_scroll_bar.h"
 #include "form/kept_group_box.h"
-#include "form/kept_scroll_bar.h"
-#include "form/png_resource.h"
+#include "form/picture_box.h"
 #include "form/return_key_filter.h"
-#include "form/reversed_scroll_bar.h"
 #include "form/twips.h"
 #include "form/window_fonts.h"
+#include "form/window_pictures.h"
 #include "form/wrapping_check_box.h"
+#include "inputs/input_fields.h"
+#include "language/interface_texts.h"
+#include "redraw/routine_table.h"
+#include "surface/picture_size.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QScrollBar>
 
 namespace stelovir {
 
@@ -72,14 +76,17 @@ QComboBox* make_combo(QWidget* parent, const char* name, const QStringList& item
     combo->setCompleter(nullptr);
     combo->lineEdit()->installEventFilter(new ReturnKeyFilter(combo));
     new EditHistoryLimit(*combo->lineEdit()); // owned by the text part
+    // The wheel neither takes the focus to a list nor changes one without it.
+    combo->setFocusPolicy(Qt::StrongFocus);
+    combo->installEventFilter(new FocusedWheelFilter(combo));
     combo->addItems(items);
     combo->setCurrentIndex(0);
     return combo;
 }
 
 QLabel* make_picture(QWidget* parent, const char* name, const char* image, const QRect& rect) {
-    auto* picture = placed(new QLabel(parent), name, rect);
-    picture->setPixmap(png_resource_pixmap(QString::fromLatin1(image)));
+    auto* picture = placed(new PictureBox(parent), name, rect);
+    show_window_picture(*picture, QString::fromLatin1(image));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setFocusPolicy(Qt::TabFocus);
     return picture;
@@ -87,32 +94,36 @@ QLabel* make_picture(QWidget* parent, const char* name, const char* image, const
 
 QPushButton* make_picture_button(QWidget* parent, const char* name, const char* image,
                                  const QString& tooltip, const QRect& rect, int glyph_px) {
-    auto* button = placed(new QPushButton(parent), name, rect);
-    button->setIcon(png_resource_icon(QString::fromLatin1(image)));
+    auto* button = placed(new CommandButton(parent), name, rect);
+    button->setIcon(window_picture(QString::fromLatin1(image)));
     button->setIconSize(QSize(glyph_px, glyph_px));
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);
     return button;
 }
 
+// The names of a table's entries as a list shows them, in the table's order.
+template <typename Table> QStringList shown_names(const Table& table) {
+    QStringList names;
+    for (const auto& entry : table)
+        names << shown_entry(entry.name);
+    return names;
+}
+
 } // namespace
 
 void Form1::create_controls() {
-    Frame2 = make_frame(this, "Frame2", "Графическое определение выноса прицела",
+    Frame2 = make_frame(this, "Frame2", tr("Графическое определение выноса прицела"),
                         twips_rect(120, 120, 5295, 5295));
     bomb_sight = placed(new BombSightView(surface_.image(), display_list_, this), "bomb_sight",
-                        twips_rect(240, 360, 4995, 4860));
+                        QRect(twips_to_px(240), twips_to_px(360), sight_width_px, sight_height_px));
     create_sight_buttons();
 
-    make_label(this, "Label7", "Масштаб прицела", twips_rect(240, 5640, 1575, 255));
-    HScroll1 = placed(new KeptScrollBar(Qt::Horizontal, this), "HScroll1",
-                      twips_rect(1800, 5640, 2775, 255));
-    HScroll1->setRange(1, 40);
-    HScroll1->setSingleStep(1);
-    HScroll1->setPageStep(1);
-    HScroll1->setTracking(false);
+    make_label(this, "Label7", tr("Масштаб прицела"), twips_rect(240, 5640, 1575, 255));
+    HScroll1 =
+        placed(new InputScrollBar(Qt::Horizontal, scale::bar_minimum, scale::bar_maximum, 10, this),
+               "HScroll1", twips_rect(1800, 5640, 2775, 255));
     opaque(HScroll1);
-    HScroll1->setValue(10);
     Label8 = make_label(this, "Label8", "Label8", twips_rect(4680, 5640, 375, 375), true);
     make_label(this, "Label9", "%", twips_rect(5040, 5640, 255, 255));
 
@@ -123,31 +134,31 @@ void Form1::create_controls() {
 
     create_sight_frame();
     Command2 =
-        placed(new QPushButton("Выход", this), "Command2", twips_rect(9000, 1417, 1215, 375));
-    Command3 =
-        placed(new QPushButton("О программе", this), "Command3", twips_rect(9000, 1920, 1215, 375));
+        placed(new CommandButton(tr("Выход"), this), "Command2", twips_rect(9000, 1417, 1215, 375));
+    Command3 = placed(new CommandButton(tr("О программе"), this), "Command3",
+                      twips_rect(9000, 1920, 1215, 375));
     create_input_frame();
     create_options_frame();
 }
 
 void Form1::create_sight_buttons() {
-    Command5 = make_picture_button(bomb_sight, "Command5", ":/images/arrow_up.png", "Вверх",
+    Command5 = make_picture_button(bomb_sight, "Command5", ":/images/arrow_up.png", tr("Вверх"),
                                    twips_rect(360, 3840, 300, 300), 15);
-    Command7 = make_picture_button(bomb_sight, "Command7", ":/images/arrow_left.png", "Влево",
+    Command7 = make_picture_button(bomb_sight, "Command7", ":/images/arrow_left.png", tr("Влево"),
                                    twips_rect(0, 4200, 300, 300), 15);
-    Command9 = make_picture_button(bomb_sight, "Command9", ":/images/centre.png", "По центру",
+    Command9 = make_picture_button(bomb_sight, "Command9", ":/images/centre.png", tr("По центру"),
                                    twips_rect(360, 4200, 300, 300), 15);
-    Command6 = make_picture_button(bomb_sight, "Command6", ":/images/arrow_right.png", "Вправо",
+    Command6 = make_picture_button(bomb_sight, "Command6", ":/images/arrow_right.png", tr("Вправо"),
                                    twips_rect(720, 4200, 300, 300), 15);
-    Command8 = make_picture_button(bomb_sight, "Command8", ":/images/arrow_down.png", "Вниз",
+    Command8 = make_picture_button(bomb_sight, "Command8", ":/images/arrow_down.png", tr("Вниз"),
                                    twips_rect(360, 4560, 300, 300), 15);
     Command4 = make_picture_button(bomb_sight, "Command4", ":/images/camera.png",
-                                   "Сохранить картинку", twips_rect(4440, 4320, 533, 533), 32);
+                                   tr("Сохранить картинку"), twips_rect(4440, 4320, 533, 533), 32);
 }
 
 void Form1::create_sight_frame() {
-    Frame4 = make_frame(this, "Frame4", "Тип прицела", twips_rect(5520, 1200, 3375, 1215));
-    Combo1 = make_combo(Frame4, "Combo1", {"Revi", "MK3", "MK8", "Тип 89"},
+    Frame4 = make_frame(this, "Frame4", tr("Тип прицела"), twips_rect(5520, 1200, 3375, 1215));
+    Combo1 = make_combo(Frame4, "Combo1", shown_names(reticle_routines),
                         twips_rect(240, 480, 1575, 315));
     // Stacked with the first in front, as the window opens.
     Picture4 = make_picture(Frame4, "Picture4", ":/images/sight_type89.png",
@@ -161,16 +172,21 @@ void Form1::create_sight_frame() {
 }
 
 void Form1::create_input_frame() {
-    Frame1 = make_kept_frame(this, "Frame1", "Исходные данные", twips_rect(5520, 2520, 4815, 1695));
-    make_label(Frame1, "Label1", "Высота сброса, м", twips_rect(240, 300, 2415, 375));
-    make_label(Frame1, "Label2", "Угол пикирования, град", twips_rect(225, 750, 2415, 375));
-    make_label(Frame1, "Label3", "Скорость самолета, км/ч", twips_rect(240, 1200, 2895, 345));
-    VScroll1 = placed(new ReversedScrollBar(1, 3000, 3000, Frame1), "VScroll1",
-                      twips_rect(3240, 240, 255, 360));
-    VScroll2 = placed(new ReversedScrollBar(1, 90, 90, Frame1), "VScroll2",
-                      twips_rect(3240, 720, 255, 360));
-    VScroll3 = placed(new ReversedScrollBar(1, 800, 140, Frame1), "VScroll3",
-                      twips_rect(3240, 1200, 255, 360));
+    Frame1 =
+        make_kept_frame(this, "Frame1", tr("Исходные данные"), twips_rect(5520, 2520, 4815, 1695));
+    make_label(Frame1, "Label1", tr("Высота сброса, м"), twips_rect(240, 300, 2415, 375));
+    make_label(Frame1, "Label2", tr("Угол пикирования, град"), twips_rect(225, 750, 2415, 375));
+    make_label(Frame1, "Label3", tr("Скорость самолета, км/ч"), twips_rect(240, 1200, 2895, 345));
+    // Larger values at the top.
+    VScroll1 = placed(new InputScrollBar(Qt::Vertical, fields::drop_height.bar_minimum,
+                                         fields::drop_height.bar_maximum, 3000, Frame1),
+                      "VScroll1", twips_rect(3240, 240, 255, 360));
+    VScroll2 = placed(new InputScrollBar(Qt::Vertical, fields::dive_angle.bar_minimum,
+                                         fields::dive_angle.bar_maximum, 90, Frame1),
+                      "VScroll2", twips_rect(3240, 720, 255, 360));
+    VScroll3 = placed(new InputScrollBar(Qt::Vertical, fields::plane_speed.bar_minimum,
+                                         fields::plane_speed.bar_maximum, 140, Frame1),
+                      "VScroll3", twips_rect(3240, 1200, 255, 360));
     const QFont signs = sign_font();
     make_label(Frame1, "Label4", "-/+", twips_rect(3480, 240, 495, 375), true)->setFont(signs);
     make_label(Frame1, "Label5", "+/-", twips_rect(3480, 720, 495, 375), true)->setFont(signs);
@@ -192,17 +208,17 @@ void Form1::create_input_frame() {
 }
 
 void Form1::create_options_frame() {
-    Frame3 = make_kept_frame(this, "Frame3", "Дополнительные настройки",
+    Frame3 = make_kept_frame(this, "Frame3", tr("Дополнительные настройки"),
                              twips_rect(5520, 4320, 4815, 1695));
-    Check1 = placed(
-        new WrappingCheckBox("Учитывать погрешность при определении параметров бомбометания", this),
-        "Check1", twips_rect(5640, 4560, 4575, 375));
-    Check2 = placed(new QCheckBox("Показать  маркер цели", Frame3), "Check2",
+    Check1 = placed(new WrappingCheckBox(
+                        tr("Учитывать погрешность при определении параметров бомбометания"), this),
+                    "Check1", twips_rect(5640, 4560, 4575, 375));
+    Check2 = placed(new QCheckBox(tr("Показать  маркер цели"), Frame3), "Check2",
                     twips_rect(120, 720, 2175, 375));
-    Combo2 = make_combo(Frame3, "Combo2", {"Круг", "Танк Т-34", "Авианосец Акаги"},
+    Combo2 = make_combo(Frame3, "Combo2", shown_names(target_routines),
                         twips_rect(2640, 720, 1935, 315));
     Label10 =
-        make_label(Frame3, "Label10", "Скорость цели, км/ч", twips_rect(390, 1270, 2175, 255));
+        make_label(Frame3, "Label10", tr("Скорость цели, км/ч"), twips_rect(390, 1270, 2175, 255));
     Text7 = make_text_box(Frame3, "Text7", "0", twips_rect(2640, 1200, 615, 350), false);
 }
 

@@ -3,7 +3,8 @@
 
 #include "form/bomb_sight_view.h"
 #include "form/box_number.h"
-#include "sight/constants.h"
+#include "inputs/input_fields.h"
+#include "redraw/routine_table.h"
 #include "sight/sight_err.h"
 
 #include <QCheckBox>
@@ -14,34 +15,32 @@
 namespace stelovir {
 
 void Form1::Text4_Change() {
-    state_.err_height = number_in(Text4);
-    if (state_.err_height >= 0 && state_.err_height < 101) {
+    state_.err_height = fields::err_height.member(number_in(Text4));
+    if (fields::err_height.accepts(state_.err_height)) {
         redraw();
     } else {
-        show_input_error("Диапазон значений от 0 до 100");
-        Text4->setText("0");
+        show_input_error(fields::err_height);
+        Text4->setText(as_text(fields::err_height.put_back));
     }
 }
 
 void Form1::Text5_Change() {
-    state_.err_angle = number_in(Text5) * single_pi / 180;
-    if (state_.err_angle >= 0 && state_.err_angle < 11 * single_pi / 180) {
+    state_.err_angle = fields::err_angle.member(number_in(Text5));
+    if (fields::err_angle.accepts(state_.err_angle)) {
         redraw();
     } else {
-        show_input_error("Диапазон значений от 0 до 10");
-        Text5->setText("0");
+        show_input_error(fields::err_angle);
+        Text5->setText(as_text(fields::err_angle.put_back));
     }
 }
 
 void Form1::Text6_Change() {
-    // Stored in single precision and tested after rounding; a number too large
-    // for it becomes an infinity and is rejected.
-    state_.err_speed = static_cast<float>(number_in(Text6));
-    if (state_.err_speed >= 0 && state_.err_speed < 101) {
+    state_.err_speed = static_cast<float>(fields::err_speed.member(number_in(Text6)));
+    if (fields::err_speed.accepts(state_.err_speed)) {
         redraw();
     } else {
-        show_input_error("Диапазон значений от 0 до 100");
-        Text6->setText("0");
+        show_input_error(fields::err_speed);
+        Text6->setText(as_text(fields::err_speed.put_back));
     }
 }
 
@@ -68,7 +67,7 @@ void Form1::Check2_Click() {
         Combo2->setEnabled(true);
         Label10->setEnabled(true);
         Text7->setEnabled(true);
-        if (Combo2->currentText() == "Круг") {
+        if (!takes_target_speed(target_name())) {
             Label10->setEnabled(false);
             Text7->setEnabled(false);
         }
@@ -81,27 +80,22 @@ void Form1::Check2_Click() {
 }
 
 void Form1::Combo2_Click() {
-    const bool moving_target = Combo2->currentText() != "Круг";
+    const bool moving_target = takes_target_speed(target_name());
     Label10->setEnabled(moving_target);
     Text7->setEnabled(moving_target);
     redraw();
 }
 
 void Form1::Combo1_Click() {
-    const QString name = Combo1->currentText();
-    // Each name is tested on its own, so a name that matches none changes nothing.
-    const auto show_only = [this](const QLabel* shown) {
-        for (QLabel* picture : {Picture1, Picture2, Picture3, Picture4})
-            picture->setVisible(picture == shown);
-    };
-    if (name == "Revi")
-        show_only(Picture1);
-    if (name == "MK3")
-        show_only(Picture2);
-    if (name == "MK8")
-        show_only(Picture3);
-    if (name == "Тип 89")
-        show_only(Picture4);
+    // The reticles' pictures in the order of the reticle list; a typed name
+    // that matches none changes nothing.
+    const std::array<QLabel*, reticle_routines.size()> pictures{Picture1, Picture2, Picture3,
+                                                                Picture4};
+    if (const ReticleRoutine* shown = find_reticle(reticle_name())) {
+        const auto index = static_cast<std::size_t>(shown - reticle_routines.data());
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            pictures[i]->setVisible(i == index);
+    }
     redraw();
 }
 

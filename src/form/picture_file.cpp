@@ -1,31 +1,20 @@
 #include "form/picture_file.h"
 
-#include <QSaveFile>
+#include "output/file_writing.h"
+#include "raster/picture_encoding.h"
+#include "surface/picture_size.h"
+
+#include <QCoreApplication>
 
 namespace stelovir {
 
-namespace {
-constexpr int dots_per_metre_at_96_dpi = 3780;
-}
-
 QString save_bitmap(const QImage& picture, const QString& path) {
-    QImage bitmap = picture;
-    bitmap.setDotsPerMeterX(dots_per_metre_at_96_dpi);
-    bitmap.setDotsPerMeterY(dots_per_metre_at_96_dpi);
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (!bitmap.save(&file, "BMP")) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QStringLiteral("the picture could not be encoded");
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    // Encoded first, so that nothing touches the disk for a picture that
+    // cannot be written.
+    const QByteArray bytes = encoded_picture(picture, "BMP", dots_per_metre_at_96_dpi);
+    if (bytes.isEmpty())
+        return QCoreApplication::translate("output", "Картинку не удалось записать в формате BMP");
+    return write_file(bytes, path);
 }
 
 } // namespace stelovir

@@ -1,19 +1,10 @@
 #include "sight/sight_err.h"
 
-#include "sight/sight_calc.h"
-
-#include <cmath>
+#include "sight/release_solution.h"
 
 namespace stelovir {
 
 namespace {
-
-// Solves for the shifted inputs; false when the solution is not defined (a
-// height of zero or less) or not finite, in which case no mark is drawn.
-bool solve(SightState& state, double h, double a, double v) {
-    Sight_calc(state, h, a, v);
-    return h > 0 && std::isfinite(state.sight_offset);
-}
 
 void blue_line(Surface& bomb_sight, double x1, double y1, double x2, double y2) {
     bomb_sight.Line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
@@ -27,7 +18,7 @@ void sight_err(SightState& state, Surface& bomb_sight, double eh, double ea, flo
     const double Y = state.center_y;
     const double S = state.sight_scale;
 
-    if (solve(state, state.drop_height - eh, state.dive_angle + ea, state.plane_speed + ev)) {
+    if (solve_band_mark(state, band_plus_inputs(state, eh, ea, ev))) {
         const double o = state.sight_offset;
         blue_line(bomb_sight, X - S / 4, Y + o, X + S / 4, Y + o);
         blue_line(bomb_sight, X - S / 3, Y + o, X - S / 3 - S / 4, Y + o);
@@ -35,7 +26,7 @@ void sight_err(SightState& state, Surface& bomb_sight, double eh, double ea, flo
         blue_line(bomb_sight, X + S / 3, Y + o, X + S / 3 + S / 4, Y + o);
         blue_line(bomb_sight, X + S / 3 + S / 8, Y + o + S / 8, X + S / 3 + S / 8, Y + o - S / 8);
     }
-    if (solve(state, state.drop_height + eh, state.dive_angle - ea, state.plane_speed - ev)) {
+    if (solve_band_mark(state, band_minus_inputs(state, eh, ea, ev))) {
         const double o = state.sight_offset;
         blue_line(bomb_sight, X - S / 4, Y + o, X + S / 4, Y + o);
         blue_line(bomb_sight, X - S / 3, Y + o, X - S / 3 - S / 4, Y + o);

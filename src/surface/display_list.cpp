@@ -5,7 +5,7 @@
 namespace stelovir {
 
 void DisplayList::add(Op op, std::initializer_list<float> args, std::uint32_t value) {
-    Call call{op, {}, value};
+    Call call{.op = op, .a = {}, .value = value};
     std::copy(args.begin(), args.end(), call.a);
     calls_.push_back(call);
     ++generation_;

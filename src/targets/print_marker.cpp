@@ -9,25 +9,19 @@ namespace stelovir {
 
 namespace {
 
+// What every segment of one outline shares: the reticle centre, the scale, the
+// sight line to the impact point and the shift for the target speed.
+struct MarkerProjection {
+    double X, Y, S, K, H, R, A0, V;
+    float M;
+};
+
 // Where one ground point lands relative to the projected reference point, in
 // millimetres: across (dx, to the right) and along the picture (dy, down).
 struct Landing {
     double dx;
     double dy;
 };
-
-// The shape is always that of a target at the impact point: the along-track
-// position comes from the angle between the sight lines to the impact point
-// and to the point R + y ahead, the width shrinks with the slant distance.
-Landing project(double x, double y, double R, double H, double A0, double K) {
-    const double A1 = std::atan((R + y) / H);
-    const double dy = std::tan(A0 - A1) * K;
-    const double L = std::sqrt((R + y) * (R + y) + H * H);
-    const double dx = x * K / L;
-    return {dx, dy};
-}
-
-} // namespace
 
 MarkerProjection marker_projection(const SightState& state, const ControlView& controls) {
     const double S = state.sight_scale;
@@ -46,27 +40,31 @@ MarkerProjection marker_projection(const SightState& state, const ControlView& c
     // centre the pilot sees the point it has to stand on at release.
     const double D = V * T / 3.6;
     const float M = static_cast<float>(std::tan((single_half_pi - A) - std::atan((R - D) / H)) * K);
-    const double A0 = std::atan(R / H);
-    return {static_cast<double>(state.center_x),
-            static_cast<double>(state.center_y),
-            S,
-            K,
-            H,
-            R,
-            A0,
-            V,
-            M};
+    return {.X = static_cast<double>(state.center_x),
+            .Y = static_cast<double>(state.center_y),
+            .S = S,
+            .K = K,
+            .H = H,
+            .R = R,
+            .A0 = std::atan(R / H),
+            .V = V,
+            .M = M};
 }
 
-void print_marker(const SightState& state, const ControlView& controls, Surface& bomb_sight,
-                  double x1, double y1, double x2, double y2) {
-    print_marker(marker_projection(state, controls), bomb_sight, x1, y1, x2, y2);
+// The shape is always that of a target at the impact point: the along-track
+// position comes from the angle between the sight lines to the impact point
+// and to the point R + y ahead, the width shrinks with the slant distance.
+Landing project(const MarkerProjection& p, double x, double y) {
+    const double A1 = std::atan((p.R + y) / p.H);
+    const double dy = std::tan(p.A0 - A1) * p.K;
+    const double L = std::sqrt((p.R + y) * (p.R + y) + p.H * p.H);
+    const double dx = x * p.K / L;
+    return {.dx = dx, .dy = dy};
 }
 
-void print_marker(const MarkerProjection& p, Surface& bomb_sight, double x1, double y1, double x2,
-                  double y2) {
-    const Landing first = project(x1, y1, p.R, p.H, p.A0, p.K);
-    const Landing second = project(x2, y2, p.R, p.H, p.A0, p.K);
+void draw_segment(const MarkerProjection& p, Surface& bomb_sight, const OutlineSegment& s) {
+    const Landing first = project(p, s.x1, s.y1);
+    const Landing second = project(p, s.x2, s.y2);
 
     if (p.V != 0) {
         bomb_sight.FillColor(colours::bright_green);
@@ -77,6 +75,21 @@ void print_marker(const MarkerProjection& p, Surface& bomb_sight, double x1, dou
     bomb_sight.Line(static_cast<float>(p.X + first.dx), static_cast<float>(p.Y + p.M + first.dy),
                     static_cast<float>(p.X + second.dx), static_cast<float>(p.Y + p.M + second.dy),
                     colours::red);
+}
+
+} // namespace
+
+void print_marker(const SightState& state, const ControlView& controls, Surface& bomb_sight,
+                  double x1, double y1, double x2, double y2) {
+    draw_segment(marker_projection(state, controls), bomb_sight,
+                 {.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2});
+}
+
+void print_outline(std::span<const OutlineSegment> outline, const SightState& state,
+                   const ControlView& controls, Surface& bomb_sight) {
+    const MarkerProjection projection = marker_projection(state, controls);
+    for (const OutlineSegment& segment : outline)
+        draw_segment(projection, bomb_sight, segment);
 }
 
 } // namespace stelovir

@@ -3,6 +3,9 @@
 #include "sight/control_view.h"
 #include "sight/sight_state.h"
 #include "surface/surface.h"
+#include "targets/outline_segment.h"
+
+#include <span>
 
 namespace stelovir {
 
@@ -13,18 +16,10 @@ namespace stelovir {
 void print_marker(const SightState& state, const ControlView& controls, Surface& bomb_sight,
                   double x1, double y1, double x2, double y2);
 
-// What every segment of one outline shares: the reticle centre, the scale, the
-// sight line to the impact point and the shift for the target speed. An
-// outline works it out once and hands it to each of its segments.
-struct MarkerProjection {
-    double X, Y, S, K, H, R, A0, V;
-    float M;
-};
-
-MarkerProjection marker_projection(const SightState& state, const ControlView& controls);
-
-// print_marker with the shared part already worked out; draws the same.
-void print_marker(const MarkerProjection& projection, Surface& bomb_sight, double x1, double y1,
-                  double x2, double y2);
+// Hands every segment of an outline to print_marker, in order. What the
+// segments share (the sight line to the impact point, the shift for the
+// target speed) is worked out once; each segment draws the same as alone.
+void print_outline(std::span<const OutlineSegment> outline, const SightState& state,
+                   const ControlView& controls, Surface& bomb_sight);
 
 } // namespace stelovir

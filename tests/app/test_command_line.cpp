@@ -1,41 +1,18 @@
-// Runs the program itself with a command line and checks what it prints and
-// how it ends. A platform that does not exist is forced on it, so any attempt
-// to start the window aborts the run instead of passing unnoticed.
+// Runs the program itself with a command line that opens no window and checks
+// what it prints and how it ends. A platform that does not exist is forced on
+// it, so any attempt to start the window aborts the run instead of passing
+// unnoticed.
+#include "support/program_run.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QStringList>
 #include <QTest>
+
+using stelovir::testing::ProgramRun;
 
 namespace {
 
-struct Run {
-    int exit_code = -1;
-    QString out;
-    QString err;
-};
-
-Run run_program(const QStringList& arguments) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(STELOVIR_BINARY), arguments);
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    if (process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
+ProgramRun run(const QStringList& arguments) {
+    return stelovir::testing::run_program(QStringLiteral(STELOVIR_BINARY), arguments);
 }
-
-// The usage line names the program as it was started.
-const QString usage = QStringLiteral("Usage: " STELOVIR_BINARY " [options]");
 
 } // namespace
 
@@ -46,8 +23,8 @@ private slots:
     void help();
     void version_data();
     void version();
-    void unknown_option_data();
-    void unknown_option();
+    void malformed_data();
+    void malformed();
 };
 
 void CommandLineTest::help_data() {
@@ -55,18 +32,25 @@ void CommandLineTest::help_data() {
     QTest::newRow("--help") << QStringList{"--help"};
     QTest::newRow("-h") << QStringList{"-h"};
     QTest::newRow("after a toolkit option") << QStringList{"-style", "fusion", "--help"};
+    QTest::newRow("with a command") << QStringList{"render", "--help"};
 }
 
 void CommandLineTest::help() {
     QFETCH(QStringList, arguments);
-    const Run run = run_program(arguments);
-    QCOMPARE(run.exit_code, 0);
-    QVERIFY2(run.out.contains(usage), qPrintable(run.out));
-    QVERIFY(run.out.contains("--help"));
-    QVERIFY(run.out.contains("--version"));
-    // The toolkit's options are accepted but not offered.
-    QVERIFY(!run.out.contains("platform"));
-    QCOMPARE(run.err, QString());
+    const ProgramRun run_ = run(arguments);
+    QCOMPARE(run_.exit_code, 0);
+    const QString out = QString::fromUtf8(run_.out);
+    QVERIFY2(out.contains("stelovir render"), qPrintable(out));
+    // Every command and every option, and an example of each command.
+    for (const char* word :
+         {"render", "solve", "table", "card", "--height", "--angle", "--speed", "--scale",
+          "--reticle", "--target", "--target-speed", "--errors", "--center", "--output", "--format",
+          "--dpi", "--page", "--help", "--version"})
+        QVERIFY2(out.contains(word), word);
+    for (const char* example :
+         {"stelovir render --", "stelovir solve --", "stelovir table --", "stelovir card --"})
+        QVERIFY2(out.contains(example), example);
+    QCOMPARE(run_.err, QString());
 }
 
 void CommandLineTest::version_data() {
@@ -80,30 +64,41 @@ void CommandLineTest::version_data() {
 
 void CommandLineTest::version() {
     QFETCH(QStringList, arguments);
-    const Run run = run_program(arguments);
-    QCOMPARE(run.exit_code, 0);
-    QCOMPARE(run.out, QStringLiteral("stelovir " STELOVIR_VERSION "\n"));
-    QCOMPARE(run.err, QString());
+    const ProgramRun run_ = run(arguments);
+    QCOMPARE(run_.exit_code, 0);
+    QCOMPARE(run_.out, QByteArray("stelovir " STELOVIR_VERSION "\n"));
+    QCOMPARE(run_.err, QString());
 }
 
-void CommandLineTest::unknown_option_data() {
+void CommandLineTest::malformed_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("option");
-    QTest::newRow("long") << QStringList{"--frobnicate"} << "frobnicate";
-    QTest::newRow("short") << QStringList{"-x"} << "x";
-    // An error wins over a request for help, as it does in Qt's own parser.
-    QTest::newRow("beside --help") << QStringList{"--help", "--frobnicate"} << "frobnicate";
-    QTest::newRow("value-less --version") << QStringList{"--version=2"} << "version";
+    QTest::addColumn<QString>("message");
+    QTest::newRow("long option") << QStringList{"--frobnicate"} << "«--frobnicate»";
+    QTest::newRow("short option") << QStringList{"-x"} << "«-x»";
+    // An error wins over a request for help.
+    QTest::newRow("beside --help") << QStringList{"--help", "--frobnicate"} << "«--frobnicate»";
+    QTest::newRow("value for --version") << QStringList{"--version=2"} << "«--version»";
+    QTest::newRow("unknown command") << QStringList{"draw"} << "«draw»";
+    QTest::newRow("input without a command") << QStringList{"--height", "500"} << "«--height»";
+    QTest::newRow("option of another command")
+        << QStringList{"solve", "--dpi", "300"} << "«--dpi» не относится к команде solve";
+    QTest::newRow("missing value") << QStringList{"solve", "--height"} << "«--height»";
+    QTest::newRow("given twice") << QStringList{"solve", "--angle", "5", "--angle", "6"}
+                                 << "«--angle» указан дважды";
+    QTest::newRow("second command") << QStringList{"solve", "table"} << "«table»";
+    QTest::newRow("lone dashes") << QStringList{"--"} << "«--»";
+    QTest::newRow("toolkit option without its value")
+        << QStringList{"solve", "-platform"} << "«-platform»";
 }
 
-void CommandLineTest::unknown_option() {
+void CommandLineTest::malformed() {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, option);
-    const Run run = run_program(arguments);
-    QCOMPARE(run.exit_code, 1);
-    QCOMPARE(run.out, QString());
-    QVERIFY2(run.err.contains(option), qPrintable(run.err));
-    QVERIFY2(run.err.contains(usage), qPrintable(run.err));
+    QFETCH(QString, message);
+    const ProgramRun run_ = run(arguments);
+    QCOMPARE(run_.exit_code, 2);
+    QCOMPARE(run_.out, QByteArray());
+    QVERIFY2(run_.err.contains(message), qPrintable(run_.err));
+    QVERIFY2(run_.err.contains("--help"), qPrintable(run_.err));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -77,12 +77,11 @@ public:
         QTest::keyClick(box(name), Qt::Key_Backspace);
     }
 
-    // One click on the upper (raise) or lower (lower) arrow of a scroll bar.
+    // One step up (raise) or down of a scroll bar's value, as a click on its
+    // upper or right arrow, or its lower or left arrow, makes.
     void arrow(const char* name, bool raise) const {
-        auto* bar = control<QAbstractSlider>(name);
-        const bool reversed = bar->orientation() == Qt::Vertical;
-        bar->triggerAction(raise != reversed ? QAbstractSlider::SliderSingleStepAdd
-                                             : QAbstractSlider::SliderSingleStepSub);
+        control<QAbstractSlider>(name)->triggerAction(raise ? QAbstractSlider::SliderSingleStepAdd
+                                                            : QAbstractSlider::SliderSingleStepSub);
     }
 
     // Picks an entry from a combo box's list, as a click on the entry does.

@@ -1,5 +1,7 @@
 // The command buttons: pan, re-centre, save, About box and exit.
+#include "form/picture_file.h"
 #include "form_fixture.h"
+#include "support/in_temporary_directory.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,24 +10,9 @@
 
 using namespace stelovir;
 using stelovir::testing::FormFixture;
+using stelovir::testing::InTemporaryDirectory;
 
 namespace {
-
-// Runs each test in a fresh current directory, where the picture is saved.
-class InTemporaryDirectory {
-public:
-    InTemporaryDirectory()
-        : previous_(QDir::currentPath()) {
-        QVERIFY(dir_.isValid());
-        QDir::setCurrent(dir_.path());
-    }
-    ~InTemporaryDirectory() { QDir::setCurrent(previous_); }
-    QString path(const QString& name) const { return dir_.filePath(name); }
-
-private:
-    QTemporaryDir dir_;
-    QString previous_;
-};
 
 QImage as_rgb32(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
@@ -41,6 +28,7 @@ private slots:
     void up_then_down_returns_the_same_picture();
     void re_centre_after_startup_moves_the_picture_up();
     void save_writes_the_kept_picture();
+    void saved_bitmap_records_96_dpi_whatever_the_image_says();
     void save_replaces_an_earlier_file();
     void failed_save_is_reported_and_keeps_the_earlier_file_data();
     void failed_save_is_reported_and_keeps_the_earlier_file();
@@ -115,6 +103,19 @@ void FormCommandsTest::save_writes_the_kept_picture() {
     QCOMPARE(saved.dotsPerMeterY(), 3780);
 }
 
+void FormCommandsTest::saved_bitmap_records_96_dpi_whatever_the_image_says() {
+    InTemporaryDirectory dir;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.setDotsPerMeterX(1000);
+    picture.setDotsPerMeterY(2000);
+    QCOMPARE(save_bitmap(picture, dir.path("dense.bmp")), QString());
+    const QImage saved(dir.path("dense.bmp"));
+    QCOMPARE(saved.dotsPerMeterX(), 3780);
+    QCOMPARE(saved.dotsPerMeterY(), 3780);
+    QCOMPARE(picture.dotsPerMeterX(), 1000); // the picture itself is left alone
+}
+
 void FormCommandsTest::save_replaces_an_earlier_file() {
     InTemporaryDirectory dir;
     FormFixture f;
@@ -131,7 +132,7 @@ void FormCommandsTest::save_replaces_an_earlier_file() {
 void FormCommandsTest::failed_save_is_reported_and_keeps_the_earlier_file_data() {
     QTest::addColumn<QString>("obstacle");
     QTest::newRow("a directory of that name") << "directory";
-    QTest::newRow("a directory that cannot be written") << "read-only";
+    QTest::newRow("a file and directory that cannot be written") << "read-only";
 }
 
 void FormCommandsTest::failed_save_is_reported_and_keeps_the_earlier_file() {
@@ -141,7 +142,10 @@ void FormCommandsTest::failed_save_is_reported_and_keeps_the_earlier_file() {
     if (obstacle == "directory") {
         QVERIFY(QDir(dir.path(".")).mkdir("Bomb_sight.bmp"));
     } else {
-        f.click("Command4"); // an earlier picture that must survive
+        // An earlier picture that must survive: neither it nor its
+        // directory may be written.
+        f.click("Command4");
+        QVERIFY(QFile::setPermissions(dir.path("Bomb_sight.bmp"), QFile::ReadOwner));
         QVERIFY(QFile::setPermissions(dir.path("."), QFile::ReadOwner | QFile::ExeOwner));
         if (QFile probe(dir.path("probe")); probe.open(QIODevice::WriteOnly))
             QSKIP("running with rights that ignore directory permissions");

@@ -1,14 +1,15 @@
 // The window at start-up and the three main inputs and the scale, driven
 // through their controls.
-#include "form/reversed_scroll_bar.h"
 #include "form_fixture.h"
+#include "raster/raster_surface.h"
+#include "redraw/sight_draw.h"
 #include "sight/constants.h"
-#include "sight/sight_draw.h"
 #include "support/startup_state.h"
-#include "surface/raster_surface.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 
 #include <cmath>
@@ -21,7 +22,7 @@ constexpr double degrees = single_pi / 180;
 const QString input_error = QStringLiteral("Ошибка ввода данных");
 
 int bar(const FormFixture& f, const char* name) {
-    return f.control<ReversedScrollBar>(name)->scrollValue();
+    return f.control<QScrollBar>(name)->value();
 }
 } // namespace
 
@@ -45,6 +46,8 @@ private slots:
     void scale_label_data();
     void scale_label();
     void dragging_changes_once_on_release();
+    void context_menu_moves_the_way_it_says_data();
+    void context_menu_moves_the_way_it_says();
     void tooltip_tells_the_solution_drawn();
     void startup_picture_pixels();
     void startup_picture_is_one_redraw_of_its_state();
@@ -93,8 +96,8 @@ void FormInputsTest::startup_state() {
     QCOMPARE(s.plane_speed, 440.0);
     QCOMPARE(s.err_height, 0.0);
     QCOMPARE(s.revi_unit, 20.0 / 3);
-    // Steps 2, 3, 4, the three error boxes and the scale each drew once; the
-    // last step changes no scroll bar and draws nothing.
+    // The height, angle and speed texts, the three error boxes and the scale
+    // each drew once; the scroll bars set last already hold their values.
     QCOMPARE(f.form->redraw_count(), 7);
 }
 
@@ -176,7 +179,7 @@ void FormInputsTest::rejections() {
     QCOMPARE(f.messages[0].icon, MessageIcon::Error);
     QTEST(f.text(qPrintable(box)), "put_back");
     const SightState& s = f.state();
-    QCOMPARE(s.drop_height, box == "Text1" ? 400.0 : 400.0);
+    QCOMPARE(s.drop_height, 400.0);
     QCOMPARE(s.dive_angle, (box == "Text2" ? 60 : 30) * single_pi / 180);
     QCOMPARE(s.plane_speed, 440.0);
     QCOMPARE(bar(f, "VScroll2"), box == "Text2" ? 60 : 30);
@@ -300,20 +303,66 @@ void FormInputsTest::scale_label() {
 
 void FormInputsTest::dragging_changes_once_on_release() {
     FormFixture f;
-    auto* bar1 = f.control<ReversedScrollBar>("VScroll1");
+    auto* bar1 = f.control<QScrollBar>("VScroll1");
     const int before = f.form->redraw_count();
     bar1->setSliderDown(true);
     // The thumb runs top to bottom, through heights below 100, and back to 151.
     for (int height = 2900; height >= 50; height -= 50)
-        bar1->setSliderPosition(3001 - height);
-    bar1->setSliderPosition(3001 - 151);
+        bar1->setSliderPosition(height);
+    bar1->setSliderPosition(151);
     QVERIFY(f.messages.empty());
     QCOMPARE(f.form->redraw_count(), before);
     bar1->setSliderDown(false);
     QVERIFY(f.messages.empty());
-    QCOMPARE(bar1->scrollValue(), 151);
+    QCOMPARE(bar1->value(), 151);
     QCOMPARE(f.text("Text1"), QString("151"));
     QCOMPARE(f.form->redraw_count(), before + 1);
+}
+
+void FormInputsTest::context_menu_moves_the_way_it_says_data() {
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("value");
+    // The angle starts at 60, the scale at 20.
+    QTest::newRow("angle, top") << "VScroll2"
+                                << "Top" << 90;
+    QTest::newRow("angle, bottom") << "VScroll2"
+                                   << "Bottom" << 1;
+    QTest::newRow("angle, page up") << "VScroll2"
+                                    << "Page up" << 61;
+    QTest::newRow("angle, scroll down") << "VScroll2"
+                                        << "Scroll down" << 59;
+    QTest::newRow("angle, scroll here at the top") << "VScroll2"
+                                                   << "Scroll here" << 90;
+    QTest::newRow("scale, left edge") << "HScroll1"
+                                      << "Left edge" << 1;
+    QTest::newRow("scale, scroll right") << "HScroll1"
+                                         << "Scroll right" << 21;
+}
+
+void FormInputsTest::context_menu_moves_the_way_it_says() {
+    QFETCH(QString, bar);
+    QFETCH(QString, entry);
+    FormFixture f;
+    auto* scroll = f.control<QScrollBar>(qPrintable(bar));
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    bool picked = false;
+    QTimer::singleShot(100, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* action : menu->actions())
+            if (action->text() == entry)
+                menu->setActiveAction(action);
+        QVERIFY(menu->activeAction());
+        picked = true;
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            scroll->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(scroll, &event);
+    QVERIFY(picked);
+    QTEST(scroll->value(), "value");
 }
 
 void FormInputsTest::tooltip_tells_the_solution_drawn() {

@@ -1,4 +1,5 @@
 // The option fields, the check boxes and the two lists.
+#include "form/bomb_sight_view.h"
 #include "form_fixture.h"
 #include "sight/constants.h"
 
@@ -140,13 +141,38 @@ void FormOptionsTest::target_speed_redraws_without_a_test() {
 }
 
 void FormOptionsTest::ticking_the_band_draws_over_the_picture() {
+    // With no errors both marks lie on the aim row, 66.6 mm down; the plus
+    // signs' upright strokes stand 9.17 mm either side of the centre, 1.5 mm
+    // above that row, clear of the aim mark's forks. Blue masks the face
+    // colour to (0, 0, 216), in the kept picture and at a screen's density.
     FormFixture f;
+    auto* view = f.control<BombSightView>("bomb_sight");
+    const auto pixel_at = [&](double ratio, double x_mm, double y_mm) {
+        const double px_per_mm = ratio * 96 / 25.4;
+        const QImage& picture = ratio == 1 ? f.form->picture() : view->picture_at(ratio);
+        return picture.pixel(static_cast<int>(x_mm * px_per_mm),
+                             static_cast<int>(y_mm * px_per_mm)) &
+               0xFFFFFF;
+    };
+    const QRgb face = qRgb(236, 233, 216) & 0xFFFFFF;
+    const QRgb blue_on_face = qRgb(0, 0, 216) & 0xFFFFFF;
+    const auto strokes = [&](double ratio) {
+        return QList<QRgb>{pixel_at(ratio, 44 - 9.17, 65.1), pixel_at(ratio, 44 + 9.17, 65.1)};
+    };
+    for (const double ratio : {1.0, 2.0})
+        QCOMPARE(strokes(ratio), (QList<QRgb>{face, face}));
+
     const int before = f.form->redraw_count();
     f.click("Check1");
     QVERIFY(f.control<QCheckBox>("Check1")->isChecked());
     QCOMPARE(f.form->redraw_count(), before); // drawn over, not redrawn
+    for (const double ratio : {1.0, 2.0})
+        QCOMPARE(strokes(ratio), (QList<QRgb>{blue_on_face, blue_on_face}));
+
     f.click("Check1");
     QCOMPARE(f.form->redraw_count(), before + 1);
+    for (const double ratio : {1.0, 2.0})
+        QCOMPARE(strokes(ratio), (QList<QRgb>{face, face}));
 }
 
 void FormOptionsTest::reticle_choice_shows_its_picture_data() {

@@ -3,7 +3,6 @@
 #include "form/changed_region.h"
 #include "form/kept_group_box.h"
 #include "form/kept_scroll_bar.h"
-#include "form/reversed_scroll_bar.h"
 #include "form_fixture.h"
 
 #include <QBackingStore>
@@ -199,9 +198,7 @@ void RepaintTest::pressed_arrows_match_a_whole_repaint() {
         if (check)
             QCOMPARE(window_pixels(*f.form), painted_afresh(*f.form));
     }
-    const int value =
-        vertical ? f.control<ReversedScrollBar>(name.constData())->scrollValue() : bar->value();
-    QCOMPARE(value, end_value);
+    QCOMPARE(bar->value(), end_value);
 }
 
 QTEST_MAIN(RepaintTest)

@@ -1,5 +1,8 @@
-// The window's embedded pictures: sizes, palette format, plain ground, the
-// arrow glyphs, and that the committed files are what the generator draws.
+// The window's embedded pictures: sizes at 1x and 2x and the icon's sizes,
+// palette format, plain ground, the arrow glyphs, the 2x renditions showing
+// the same pictures, and that the committed files are what the generator
+// draws.
+#include "resources/generator/art.h"
 #include "resources/generator/art_colours.h"
 #include "resources/generator/image_set.h"
 #include "resources/generator/palette_image.h"
@@ -8,7 +11,11 @@
 #include <QImage>
 #include <QtTest>
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace stelovir {
 
@@ -23,11 +30,21 @@ QImage load(const QString& file) {
 }
 
 constexpr int glyph = 15;
-constexpr int last = glyph - 1;
 
 // Black, as the glyphs draw their solid parts.
 bool is_black(QRgb c) {
     return qRed(c) == 0 && qGreen(c) == 0 && qBlue(c) == 0;
+}
+
+// The twelve pictures with their sizes at 1x.
+const std::vector<std::pair<QString, QSize>>& pictures() {
+    static const std::vector<std::pair<QString, QSize>> list{
+        {"icon", {32, 32}},        {"banner", {320, 60}},    {"sight_revi", {87, 60}},
+        {"sight_mk3", {87, 60}},   {"sight_mk8", {87, 60}},  {"sight_type89", {87, 60}},
+        {"arrow_up", {15, 15}},    {"arrow_down", {15, 15}}, {"arrow_left", {15, 15}},
+        {"arrow_right", {15, 15}}, {"centre", {15, 15}},     {"camera", {32, 32}},
+    };
+    return list;
 }
 
 } // namespace
@@ -40,30 +57,30 @@ private slots:
     void picture_format();
     void corners_are_background_data();
     void corners_are_background();
+    void icon_ground_is_light_beige_lightening_down_data();
     void icon_ground_is_light_beige_lightening_down();
     void arrows_are_turns_of_the_up_arrow_data();
     void arrows_are_turns_of_the_up_arrow();
     void up_arrow_rows();
+    void mk8_right_columns_are_plain_data();
     void mk8_right_columns_are_plain();
+    void renditions_show_the_same_picture_data();
+    void renditions_show_the_same_picture();
     void committed_files_match_the_generator_data();
     void committed_files_match_the_generator();
+    void committed_svg_matches_the_generator();
 };
 
 void TestResources::picture_format_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("icon") << "icon.png" << QSize(32, 32);
-    QTest::newRow("banner") << "banner.png" << QSize(320, 60);
-    QTest::newRow("revi") << "sight_revi.png" << QSize(87, 60);
-    QTest::newRow("mk3") << "sight_mk3.png" << QSize(87, 60);
-    QTest::newRow("mk8") << "sight_mk8.png" << QSize(87, 60);
-    QTest::newRow("type89") << "sight_type89.png" << QSize(87, 60);
-    QTest::newRow("up") << "arrow_up.png" << QSize(15, 15);
-    QTest::newRow("down") << "arrow_down.png" << QSize(15, 15);
-    QTest::newRow("left") << "arrow_left.png" << QSize(15, 15);
-    QTest::newRow("right") << "arrow_right.png" << QSize(15, 15);
-    QTest::newRow("centre") << "centre.png" << QSize(15, 15);
-    QTest::newRow("camera") << "camera.png" << QSize(32, 32);
+    for (const auto& [name, size] : pictures()) {
+        QTest::newRow(qPrintable(name)) << name + ".png" << size;
+        QTest::newRow(qPrintable(name + "@2x")) << name + "@2x.png" << size * 2;
+    }
+    for (const int pixels : {16, 24, 48, 128, 256})
+        QTest::newRow(qPrintable(QString("icon %1").arg(pixels)))
+            << QString("icon_%1.png").arg(pixels) << QSize(pixels, pixels);
 }
 
 void TestResources::picture_format() {
@@ -95,7 +112,7 @@ void TestResources::picture_format() {
 void TestResources::corners_are_background_data() {
     QTest::addColumn<QString>("file");
     for (const ImageEntry& entry : image_set()) {
-        if (entry.file_name != QLatin1String("icon.png")) {
+        if (!entry.file_name.startsWith(QLatin1String("icon"))) {
             QTest::newRow(qPrintable(entry.file_name)) << entry.file_name;
         }
     }
@@ -112,48 +129,64 @@ void TestResources::corners_are_background() {
     }
 }
 
+void TestResources::icon_ground_is_light_beige_lightening_down_data() {
+    QTest::addColumn<QString>("file");
+    for (const ImageEntry& entry : image_set())
+        if (entry.file_name.startsWith(QLatin1String("icon")))
+            QTest::newRow(qPrintable(entry.file_name)) << entry.file_name;
+}
+
 void TestResources::icon_ground_is_light_beige_lightening_down() {
-    const QImage icon = load(QStringLiteral("icon.png"));
+    QFETCH(QString, file);
+    const QImage icon = load(file);
     QVERIFY(!icon.isNull());
     const auto light_beige = [](QRgb c) {
         return qRed(c) >= 200 && qRed(c) >= qGreen(c) && qGreen(c) > qBlue(c);
     };
+    const int last = icon.width() - 1;
     const QRgb top_left = icon.pixel(0, 0);
-    const QRgb bottom_left = icon.pixel(0, 31);
-    const QRgb top_right = icon.pixel(31, 0);
-    const QRgb bottom_right = icon.pixel(31, 31);
+    const QRgb bottom_left = icon.pixel(0, last);
+    const QRgb top_right = icon.pixel(last, 0);
+    const QRgb bottom_right = icon.pixel(last, last);
     for (const QRgb c : {top_left, bottom_left, top_right, bottom_right}) {
         QVERIFY(light_beige(c));
     }
     QVERIFY(qGray(bottom_left) > qGray(top_left));
     QVERIFY(qGray(bottom_right) > qGray(top_right));
-    // The silhouette is dark.
+    // The silhouette is dark, about a tenth of the square at every size.
     int dark = 0;
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
+    for (int y = 0; y <= last; ++y) {
+        for (int x = 0; x <= last; ++x) {
             dark += qGray(icon.pixel(x, y)) < 80 ? 1 : 0;
         }
     }
-    QVERIFY(dark > 100);
+    QVERIFY2(dark * 10 > icon.width() * icon.height(), qPrintable(QString::number(dark)));
 }
 
 void TestResources::arrows_are_turns_of_the_up_arrow_data() {
     // turn: 0 half turn, 1 quarter turn left, 2 quarter turn right.
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("turn");
-    QTest::newRow("down 180") << "arrow_down.png" << 0;
-    QTest::newRow("left quarter") << "arrow_left.png" << 1;
-    QTest::newRow("right quarter") << "arrow_right.png" << 2;
+    for (const QString suffix : {".png", "@2x.png"}) {
+        QTest::newRow(qPrintable("down 180 " + suffix)) << suffix << "arrow_down" << 0;
+        QTest::newRow(qPrintable("left quarter " + suffix)) << suffix << "arrow_left" << 1;
+        QTest::newRow(qPrintable("right quarter " + suffix)) << suffix << "arrow_right" << 2;
+    }
 }
 
 void TestResources::arrows_are_turns_of_the_up_arrow() {
-    QFETCH(QString, file);
+    QFETCH(QString, suffix);
+    QFETCH(QString, name);
     QFETCH(int, turn);
-    const QImage up = load(QStringLiteral("arrow_up.png"));
-    const QImage turned = load(file);
+    const QImage up = load("arrow_up" + suffix);
+    const QImage turned = load(name + suffix);
     QVERIFY(!up.isNull() && !turned.isNull());
-    for (int y = 0; y < glyph; ++y) {
-        for (int x = 0; x < glyph; ++x) {
+    QCOMPARE(turned.size(), up.size());
+    const int last = up.width() - 1;
+    const int scale = up.width() / glyph;
+    for (int y = 0; y <= last; ++y) {
+        for (int x = 0; x <= last; ++x) {
             const QPoint to = turn == 0   ? QPoint(last - x, last - y)
                               : turn == 1 ? QPoint(y, last - x)
                                           : QPoint(last - y, x);
@@ -162,7 +195,7 @@ void TestResources::arrows_are_turns_of_the_up_arrow() {
     }
     // The tip points the named way: the apex pixel sits on that side.
     const QPoint tip = turn == 0 ? QPoint(7, 13) : turn == 1 ? QPoint(1, 7) : QPoint(13, 7);
-    QVERIFY(is_black(turned.pixel(tip)));
+    QVERIFY(is_black(turned.pixel(tip * scale + QPoint(scale / 2, scale / 2))));
 }
 
 void TestResources::up_arrow_rows() {
@@ -171,6 +204,7 @@ void TestResources::up_arrow_rows() {
     const QRgb ground = image_background;
     // Rows and columns counted from 1 below, as a person reads the glyph.
     const auto at = [&](int column, int row) { return up.pixel(column - 1, row - 1); };
+    QCOMPARE(up.size(), QSize(glyph, glyph));
     for (int c = 1; c <= glyph; ++c) {
         QCOMPARE(at(c, 1), ground);
         QCOMPARE(at(c, 15), ground);
@@ -211,49 +245,105 @@ void TestResources::up_arrow_rows() {
     }
 }
 
+void TestResources::mk8_right_columns_are_plain_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1x") << "sight_mk8.png" << 1;
+    QTest::newRow("2x") << "sight_mk8@2x.png" << 2;
+}
+
 void TestResources::mk8_right_columns_are_plain() {
-    const QImage mk8 = load(QStringLiteral("sight_mk8.png"));
+    QFETCH(QString, file);
+    QFETCH(int, scale);
+    const QImage mk8 = load(file);
     QVERIFY(!mk8.isNull());
     for (int y = 0; y < mk8.height(); ++y) {
-        for (int x = 73; x < mk8.width(); ++x) {
+        for (int x = 73 * scale; x < mk8.width(); ++x) {
             QCOMPARE(mk8.pixel(x, y), image_background);
         }
     }
     // The visible part does carry the drawing, up to near its right side.
     bool near_edge = false;
     for (int y = 0; y < mk8.height(); ++y) {
-        near_edge = near_edge || qGray(mk8.pixel(68, y)) < 120;
+        near_edge = near_edge || qGray(mk8.pixel(68 * scale, y)) < 120;
     }
     QVERIFY(near_edge);
+}
+
+void TestResources::renditions_show_the_same_picture_data() {
+    QTest::addColumn<QString>("small");
+    QTest::addColumn<QString>("large");
+    for (const auto& [name, size] : pictures())
+        QTest::newRow(qPrintable(name)) << name + ".png" << name + "@2x.png";
+    QTest::newRow("icon 16 and 32") << "icon_16.png"
+                                    << "icon.png";
+    QTest::newRow("icon 24 and 48") << "icon_24.png"
+                                    << "icon_48.png";
+    QTest::newRow("icon 64 and 128") << "icon@2x.png"
+                                     << "icon_128.png";
+    QTest::newRow("icon 128 and 256") << "icon_128.png"
+                                      << "icon_256.png";
+}
+
+// The larger rendition, each 2 x 2 block averaged, is the smaller one up to
+// the finer edges; and it is drawn anew, not the smaller one's pixels doubled.
+void TestResources::renditions_show_the_same_picture() {
+    QFETCH(QString, small);
+    QFETCH(QString, large);
+    const QImage a = load(small).convertToFormat(QImage::Format_RGB32);
+    const QImage b = load(large).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(b.size(), a.size() * 2);
+    double difference = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            std::array<int, 3> sum{};
+            for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+                const QRgb p = b.pixel(2 * x + d.x(), 2 * y + d.y());
+                sum[0] += qRed(p);
+                sum[1] += qGreen(p);
+                sum[2] += qBlue(p);
+            }
+            const QRgb q = a.pixel(x, y);
+            difference += std::abs(sum[0] / 4.0 - qRed(q)) + std::abs(sum[1] / 4.0 - qGreen(q)) +
+                          std::abs(sum[2] / 4.0 - qBlue(q));
+        }
+    }
+    const double mean = difference / (3.0 * a.width() * a.height());
+    QVERIFY2(mean < 12, qPrintable(QString("mean difference %1").arg(mean)));
+    QVERIFY(b != a.scaled(b.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 void TestResources::committed_files_match_the_generator_data() {
     QTest::addColumn<int>("index");
     const auto& set = image_set();
-    QCOMPARE(static_cast<int>(set.size()), 12);
+    QCOMPARE(static_cast<int>(set.size()), 2 * 12 + 5);
     for (std::size_t i = 0; i < set.size(); ++i) {
         QTest::newRow(qPrintable(set[i].file_name)) << static_cast<int>(i);
     }
 }
 
+// Compared as decoded pixels and colour tables, so that another zlib or PNG
+// encoder, which writes other bytes for the same picture, changes nothing.
 void TestResources::committed_files_match_the_generator() {
     QFETCH(int, index);
     const ImageEntry& entry = image_set()[static_cast<std::size_t>(index)];
-    QFile file(resource_path(entry.file_name));
+    const QImage kept = load(entry.file_name);
+    QVERIFY2(!kept.isNull(), qPrintable(entry.file_name));
+    const QImage drawn = entry.draw(entry.scale);
+    QCOMPARE(drawn.format(), QImage::Format_Indexed8);
+    // Drawing twice gives the same picture: nothing depends on time or state.
+    QVERIFY(entry.draw(entry.scale) == drawn);
+    QVERIFY2(kept.convertToFormat(QImage::Format_RGB32) ==
+                 drawn.convertToFormat(QImage::Format_RGB32),
+             "the picture differs: rerun stelovir_images and commit the files");
+    QCOMPARE(kept.colorCount(), drawn.colorCount());
+}
+
+void TestResources::committed_svg_matches_the_generator() {
+    QFile file(QStringLiteral(STELOVIR_IMAGES_DIR "/") + icon_svg_file);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray committed = file.readAll();
-    const QImage drawn = entry.draw();
-    const QByteArray generated = encode_png(drawn);
-    // Drawing twice gives the same bytes: nothing depends on time or state.
-    QCOMPARE(encode_png(entry.draw()), generated);
-    if (committed != generated) {
-        // Tell a change of the picture from a change of the PNG encoder.
-        const QImage kept = QImage::fromData(committed);
-        QVERIFY2(kept.convertToFormat(QImage::Format_RGB32) ==
-                     drawn.convertToFormat(QImage::Format_RGB32),
-                 "the picture differs: rerun stelovir_images and commit the files");
-        QFAIL("same picture, different bytes: rerun stelovir_images and commit the files");
-    }
+    QVERIFY2(file.readAll() == icon_svg(),
+             "the icon's SVG differs: rerun stelovir_images and commit the files");
 }
 
 } // namespace stelovir

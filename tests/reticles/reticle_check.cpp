@@ -1,9 +1,6 @@
 #include "reticle_check.h"
 
-#include "reticles/sight_mk3.h"
-#include "reticles/sight_mk8.h"
-#include "reticles/sight_revi.h"
-#include "reticles/sight_type89.h"
+#include "redraw/routine_table.h"
 #include "sight/constants.h"
 
 #include <QTest>
@@ -25,20 +22,17 @@ SightState reticle_state(int x, int y, double scale) {
 }
 
 void draw_reticle(const QString& name, SightState& state, Surface& bomb_sight) {
-    if (name == "revi")
-        Sight_revi(state, bomb_sight);
-    else if (name == "mk3")
-        sight_mk3(state, bomb_sight);
-    else if (name == "mk8")
-        sight_mk8(state, bomb_sight);
-    else if (name == "type89")
-        sight_type89(state, bomb_sight);
-    else
-        QFAIL(qPrintable("no reticle named " + name));
+    const ReticleRoutine* reticle = find_reticle(name.toStdString());
+    QVERIFY2(reticle != nullptr, qPrintable("no reticle named " + name));
+    reticle->draw(state, bomb_sight);
 }
 
 QList<QString> reticle_names() {
-    return {"revi", "mk3", "mk8", "type89"};
+    QList<QString> names;
+    for (const ReticleRoutine& reticle : reticle_routines)
+        names << QString::fromUtf8(reticle.name.data(),
+                                   static_cast<qsizetype>(reticle.name.size()));
+    return names;
 }
 
 void check_primitive(const SurfaceCall& got, Op op, const QList<double>& args, double tolerance) {

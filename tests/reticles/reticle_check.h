@@ -14,10 +14,11 @@ namespace stelovir::testing {
 // single-precision radians per degree.
 SightState reticle_state(int x, int y, double scale);
 
-// Draws the reticle with the given name ("revi", "mk3", "mk8", "type89").
+// Draws the reticle of that name in the list of reticles ("Revi", "MK3", "MK8",
+// "Тип 89"); fails the current test for any other name.
 void draw_reticle(const QString& name, SightState& state, Surface& bomb_sight);
 
-// The reticle names, for tables that run over all four.
+// The reticle names in the list's order, for tables that run over all four.
 QList<QString> reticle_names();
 
 // Checks one drawn primitive: its kind and every argument within tolerance,

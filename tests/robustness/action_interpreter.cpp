@@ -110,7 +110,7 @@ bool ActionInterpreter::run(std::span<const unsigned char> bytes, std::size_t ma
         combo_clicks_ = 0;
         skipped_ = false;
         for (std::size_t i = 0; i < bars_before_.size(); ++i)
-            bars_before_[i] = scroll_value(controls_->bar[i]);
+            bars_before_[i] = controls_->bar[i]->value();
 
         std::string detail;
         perform(action, detail);
@@ -224,47 +224,39 @@ void ActionInterpreter::perform(const UserAction& a, std::string& detail) {
 
 void ActionInterpreter::scroll(const UserAction& a, std::string& detail) {
     QScrollBar* bar = controls_->bar[a.control];
-    // The vertical bars count upwards: raising their value lowers the slider's.
-    const bool reversed = a.control < 3;
-    const auto raise =
-        reversed ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd;
-    const auto lower =
-        reversed ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub;
-    const int before = scroll_value(bar);
+    const int before = bar->value();
     scale_before_ = controls_->bar[3]->value();
     switch (a.move) {
     case Move::Raise:
-        bar->triggerAction(raise);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         break;
     case Move::Lower:
-        bar->triggerAction(lower);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
         break;
     case Move::PageRaise:
-        bar->triggerAction(reversed ? QAbstractSlider::SliderPageStepSub
-                                    : QAbstractSlider::SliderPageStepAdd);
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         break;
     case Move::PageLower:
-        bar->triggerAction(reversed ? QAbstractSlider::SliderPageStepAdd
-                                    : QAbstractSlider::SliderPageStepSub);
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
         break;
     case Move::ToLowest:
-        bar->triggerAction(reversed ? QAbstractSlider::SliderToMaximum
-                                    : QAbstractSlider::SliderToMinimum);
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
         break;
     case Move::ToHighest:
-        bar->triggerAction(reversed ? QAbstractSlider::SliderToMinimum
-                                    : QAbstractSlider::SliderToMaximum);
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
         break;
     case Move::Drag: {
-        // The thumb is dragged and let go; the value changes on release.
-        const int position = bar->minimum() + a.value % (bar->maximum() - bar->minimum() + 1);
+        // The thumb is dragged and let go; the value changes on release. The
+        // vertical bars count down from their top, as the kept inputs expect.
+        const int offset = a.value % (bar->maximum() - bar->minimum() + 1);
+        const bool from_top = a.control < 3;
         bar->setSliderDown(true);
-        bar->setSliderPosition(position);
+        bar->setSliderPosition(from_top ? bar->maximum() - offset : bar->minimum() + offset);
         bar->setSliderDown(false);
         break;
     }
     }
-    detail = " " + std::to_string(before) + " -> " + std::to_string(scroll_value(bar));
+    detail = " " + std::to_string(before) + " -> " + std::to_string(bar->value());
 }
 
 void ActionInterpreter::press(const UserAction& a) {
@@ -427,7 +419,7 @@ void ActionInterpreter::fail(const std::string& what) {
     for (std::size_t i = 0; i < c.text.size(); ++i)
         report += " Text" + std::to_string(i + 1) + "=" + quoted(c.text[i]->text());
     for (const QScrollBar* bar : c.bar)
-        report += " " + bar->objectName().toStdString() + "=" + std::to_string(scroll_value(bar));
+        report += " " + bar->objectName().toStdString() + "=" + std::to_string(bar->value());
     report += " Check1=" + std::to_string(c.check[0]->isChecked()) +
               " Check2=" + std::to_string(c.check[1]->isChecked()) +
               " Combo1=" + quoted(c.combo[0]->currentText()) +

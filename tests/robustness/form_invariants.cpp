@@ -1,6 +1,5 @@
 #include "form_invariants.h"
 
-#include "form/reversed_scroll_bar.h"
 #include "sight/constants.h"
 #include "surface/number_text.h"
 
@@ -68,12 +67,6 @@ FormControls::FormControls(const Form1& form) {
         picture[i] = find<QLabel>(form, QStringLiteral("Picture%1").arg(i + 1));
     Label8 = find<QLabel>(form, QStringLiteral("Label8"));
     Label10 = find<QLabel>(form, QStringLiteral("Label10"));
-}
-
-int scroll_value(const QScrollBar* bar) {
-    if (const auto* reversed = qobject_cast<const ReversedScrollBar*>(bar))
-        return reversed->scrollValue();
-    return bar->value();
 }
 
 bool accepts(int box, double n) {
@@ -176,9 +169,9 @@ std::string check_form(const Form1& form, const FormControls& c, const FormModel
         if (!accepts(i, read[i]))
             continue;
         const int expected = std::clamp(scroll_integer(read[i]), bar->minimum(), bar->maximum());
-        v.require(scroll_value(bar) == expected, [&] {
-            return std::string(name_of(bar) + " shows " + std::to_string(scroll_value(bar)) +
-                               " but " + name_of(c.text[i]) + " reads " + show(read[i]));
+        v.require(bar->value() == expected, [&] {
+            return std::string(name_of(bar) + " shows " + std::to_string(bar->value()) + " but " +
+                               name_of(c.text[i]) + " reads " + show(read[i]));
         });
     }
     const int scale = c.bar[3]->value();

@@ -40,9 +40,6 @@ struct FormModel {
     int shown_picture = -1;
 };
 
-// The scroll value of bar, as the user sees it (VScroll bars count upwards).
-int scroll_value(const QScrollBar* bar);
-
 // Whether a number typed into Text1..Text6 (index 0..5) is accepted.
 bool accepts(int box, double number);
 // The text each of Text1..Text6 is put back to after a rejected value.

@@ -144,7 +144,7 @@ void ExtremeValuesTest::pasted() {
             const int moved_to = std::clamp(half_even(number), bar->minimum(), bar->maximum());
             if (moved_to != b.start) {
                 // The bar moved, and its handler wrote its value back.
-                QCOMPARE(scroll_value(bar), moved_to);
+                QCOMPARE(bar->value(), moved_to);
                 QCOMPARE(f.text(b.name), QString::number(moved_to));
                 number = moved_to;
             } else {

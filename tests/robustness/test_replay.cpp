@@ -1,6 +1,7 @@
 // Replays the fuzzers' seed inputs and every input kept from a fuzzer
 // finding, so each stays fixed in the ordinary test run.
 #include "action_interpreter.h"
+#include "command_line_properties.h"
 #include "number_properties.h"
 
 #include <QDir>
@@ -46,6 +47,8 @@ private slots:
     void window_inputs();
     void number_inputs_data() { add_rows(STELOVIR_NUMBER_INPUTS); }
     void number_inputs();
+    void command_line_inputs_data() { add_rows(STELOVIR_COMMAND_LINE_INPUTS); }
+    void command_line_inputs();
 };
 
 void ReplayTest::window_inputs() {
@@ -62,6 +65,14 @@ void ReplayTest::number_inputs() {
     const QByteArray bytes = contents(path);
     const std::string problem =
         check_number_text({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    QVERIFY2(problem.empty(), problem.c_str());
+}
+
+void ReplayTest::command_line_inputs() {
+    QFETCH(QString, path);
+    const QByteArray bytes = contents(path);
+    const std::string problem =
+        check_command_line({bytes.constData(), static_cast<std::size_t>(bytes.size())});
     QVERIFY2(problem.empty(), problem.c_str());
 }
 

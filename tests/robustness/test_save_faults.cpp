@@ -1,6 +1,6 @@
 // Saving when the file system refuses: a full disk and a read-only file
 // system, which refuse root too. Each shows the message, keeps the earlier
-// file whole, leaves nothing half-written, and the window goes on.
+// file whole, leaves nothing half-written, says why, and the window goes on.
 #include "form/form_fixture.h"
 
 #include <QBuffer>
@@ -77,12 +77,14 @@ qint64 bitmap_size(const QImage& picture) {
 
 // After a save that failed: one message, the earlier file as it was, nothing
 // else in the directory, and the window still answering.
-void expect_a_reported_failure(FormFixture& f, const SmallFileSystem& fs,
-                               const QByteArray& earlier) {
+void expect_a_reported_failure(FormFixture& f, const SmallFileSystem& fs, const QByteArray& earlier,
+                               const QString& reason) {
     QCOMPARE(f.messages.size(), std::size_t{1});
     QCOMPARE(f.messages[0].title, QString("Ошибка сохранения"));
     QCOMPARE(f.messages[0].icon, MessageIcon::Error);
     QVERIFY(f.messages[0].text.contains("Bomb_sight.bmp"));
+    QVERIFY2(f.messages[0].text.endsWith(reason + ": " + fs.file("Bomb_sight.bmp")),
+             qPrintable(f.messages[0].text));
     QCOMPARE(fs.files(), QStringList{"Bomb_sight.bmp"});
     QCOMPARE(read_file(fs.file("Bomb_sight.bmp")), earlier);
     const int redraws = f.form->redraw_count();
@@ -113,7 +115,7 @@ void SaveFaultsTest::full_disk() {
 
     f.click("Command5");
     f.click("Command4");
-    expect_a_reported_failure(f, fs, earlier);
+    expect_a_reported_failure(f, fs, earlier, "Диск заполнен");
 
     // With the room back, saving works again.
     QVERIFY(QFile::remove(fs.file("Bomb_sight.bmp")));
@@ -135,7 +137,7 @@ void SaveFaultsTest::read_only_file_system() {
     QVERIFY(fs.set_read_only(true));
     f.click("Command5");
     f.click("Command4");
-    expect_a_reported_failure(f, fs, earlier);
+    expect_a_reported_failure(f, fs, earlier, "Файловая система открыта только для чтения");
 
     // Writable again, saving works again.
     QVERIFY(fs.set_read_only(false));

@@ -1,9 +1,8 @@
-// The release solution, the composition of a redraw, the aim mark, the
-// caption and the error band, through the recording surface.
+// The release solution and the error band, through the recording surface.
 #include "sight/constants.h"
 #include "sight/sight_calc.h"
-#include "sight/sight_draw.h"
 #include "sight/sight_err.h"
+#include "support/line_check.h"
 #include "support/recording_surface.h"
 #include "support/startup_state.h"
 
@@ -12,34 +11,13 @@
 #include <cmath>
 
 using namespace stelovir;
+using stelovir::testing::compare_line;
 using stelovir::testing::RecordingSurface;
-using stelovir::testing::startup_controls;
 using stelovir::testing::startup_state;
 using stelovir::testing::SurfaceCall;
-using Op = SurfaceCall::Op;
 
 namespace {
-
 constexpr double degrees = single_pi / 180;
-
-std::vector<SurfaceCall> lines_of(const std::vector<SurfaceCall>& calls) {
-    std::vector<SurfaceCall> lines;
-    for (const SurfaceCall& call : calls)
-        if (call.op == Op::Line)
-            lines.push_back(call);
-    return lines;
-}
-
-void compare_line(const SurfaceCall& call, double x1, double y1, double x2, double y2,
-                  double tolerance) {
-    QCOMPARE(call.op, Op::Line);
-    const double expected[] = {x1, y1, x2, y2};
-    for (int i = 0; i < 4; ++i)
-        QVERIFY2(std::fabs(call.args[i] - expected[i]) <= tolerance,
-                 qPrintable(QString::fromStdString(describe(call)) +
-                            QString(" argument %1, expected %2").arg(i).arg(expected[i])));
-}
-
 } // namespace
 
 class SightTest : public QObject {
@@ -49,17 +27,11 @@ private slots:
     void solution();
     void vertical_dive_puts_the_aim_mark_on_the_centre();
     void offset_is_proportional_to_the_scale();
-    void aim_mark_at_startup();
-    void aim_mark_follows_scale_and_centre();
-    void caption_lines_data();
-    void caption_lines();
-    void redraw_order();
-    void redraw_without_a_matching_name_data();
-    void redraw_without_a_matching_name();
-    void redraw_recomputes_after_the_band();
     void zero_errors_put_both_marks_on_the_aim_row();
-    void positive_errors_order_the_marks();
+    void each_error_moves_the_marks_apart_data();
+    void each_error_moves_the_marks_apart();
     void band_geometry_and_colour();
+    void height_error_as_large_as_the_height_data();
     void height_error_as_large_as_the_height();
 };
 
@@ -72,11 +44,12 @@ void SightTest::solution_data() {
     QTest::addColumn<double>("lead_degrees");
     QTest::addColumn<double>("offset");
     // Hand-checked figures: t from h = w t + g t^2 / 2, range = v cos(a) t,
-    // lead = (90 deg - a) - atan(range / h), offset = 20 S tan(lead).
+    // lead = (90 deg - a) - atan(range / h), offset = 20 S tan(lead). With no
+    // speed the bomb falls straight down, 9.03 s from 400 m, and the lead is
+    // the 30 degrees between the dive and the vertical.
     QTest::newRow("start-up") << 400.0 << 60.0 << 440.0 << 3.280 << 200.47 << 3.382 << 23.63;
     QTest::newRow("one degree") << 400.0 << 1.0 << 440.0 << 8.816 << 1077.3 << 19.37 << 140.6;
-    QTest::newRow("zero speed") << 400.0 << 60.0 << 0.0 << std::sqrt(800 / 9.81) << 0.0 << 30.0
-                                << 400 * std::tan(30 * M_PI / 180);
+    QTest::newRow("zero speed") << 400.0 << 60.0 << 0.0 << 9.030 << 0.0 << 30.0 << 230.94;
 }
 
 void SightTest::solution() {
@@ -120,143 +93,6 @@ void SightTest::offset_is_proportional_to_the_scale() {
     QVERIFY(std::fabs(s.sight_offset - at_20 * 2) < 1e-4f);
 }
 
-void SightTest::aim_mark_at_startup() {
-    SightState s = startup_state();
-    Sight_calc(s, s.drop_height, s.dive_angle, s.plane_speed);
-    RecordingSurface surface;
-    aim_mark(s, surface, 20);
-    const auto lines = surface.primitives();
-    QCOMPARE(lines.size(), std::size_t{5});
-    const double y = 43 + s.sight_offset;
-    QVERIFY(std::fabs(y - 66.6) < 0.05);
-    const double arm = 20.0 / 9;
-    compare_line(lines[0], 39, y, 49, y, 1e-4);
-    compare_line(lines[1], 39, y, 39 - arm, y - arm, 1e-4);
-    compare_line(lines[2], 39, y, 39 - arm, y + arm, 1e-4);
-    compare_line(lines[3], 49, y, 49 + arm, y - arm, 1e-4);
-    compare_line(lines[4], 49, y, 49 + arm, y + arm, 1e-4);
-    for (const SurfaceCall& line : lines)
-        QVERIFY(!line.coloured);
-}
-
-void SightTest::aim_mark_follows_scale_and_centre() {
-    SightState s = startup_state();
-    s.center_x = 54;
-    s.center_y = 33;
-    s.sight_offset = 10;
-    RecordingSurface surface;
-    aim_mark(s, surface, 36);
-    const auto lines = surface.primitives();
-    QCOMPARE(lines.size(), std::size_t{5});
-    compare_line(lines[0], 45, 43, 63, 43, 1e-4);
-    compare_line(lines[1], 45, 43, 41, 39, 1e-4);
-    compare_line(lines[4], 63, 43, 67, 47, 1e-4);
-}
-
-void SightTest::caption_lines_data() {
-    QTest::addColumn<QString>("text7");
-    QTest::addColumn<QString>("second_text");
-    QTest::addColumn<QString>("second_line");
-    QTest::addColumn<QString>("fourth_line");
-    QTest::newRow("start-up") << "0"
-                              << "60"
-                              << " Угол пикирования:  60  град"
-                              << " Скорость цели:  0  км/ч";
-    QTest::newRow("fraction and letters") << "abc"
-                                          << "60.4"
-                                          << " Угол пикирования:  60.4  град"
-                                          << " Скорость цели:  0  км/ч";
-    QTest::newRow("negative speed") << "-20"
-                                    << "12,5"
-                                    << " Угол пикирования:  12  град"
-                                    << " Скорость цели: -20  км/ч";
-}
-
-void SightTest::caption_lines() {
-    QFETCH(QString, text7);
-    QFETCH(QString, second_text);
-    ControlView c = startup_controls();
-    c.Text7 = text7.toStdString();
-    c.Text2 = second_text.toStdString();
-    RecordingSurface surface;
-    surface.CurrentX(30);
-    surface.CurrentY(40);
-    sight_data(c, surface);
-    const auto prints = surface.primitives();
-    QCOMPARE(prints.size(), std::size_t{4});
-    QCOMPARE(prints[0].args, (std::vector<float>{0, 0}));
-    QCOMPARE(QString::fromStdString(prints[0].text), QString(" Высота сброса:  400  м"));
-    QTEST(QString::fromStdString(prints[1].text), "second_line");
-    QCOMPARE(QString::fromStdString(prints[2].text), QString(" Скорость самолета:  440  км/ч"));
-    QTEST(QString::fromStdString(prints[3].text), "fourth_line");
-}
-
-void SightTest::redraw_order() {
-    SightState s = startup_state();
-    ControlView c = startup_controls();
-    c.Check1 = true;
-    c.Check2 = true;
-    RecordingSurface surface;
-    Sight_draw(s, c, surface, 20);
-    const auto& calls = surface.calls;
-    QCOMPARE(calls.front().op, Op::Cls);
-    // Revi: a ring and 23 lines; the aim mark: 5 lines; the circle target: an
-    // ellipse; the band: 8 blue lines; the caption: 4 lines of text.
-    const auto drawn = surface.primitives();
-    QCOMPARE(drawn.size(), std::size_t{1 + 23 + 5 + 1 + 8 + 4});
-    QCOMPARE(drawn[0].op, Op::Circle);
-    QCOMPARE(drawn[24].coloured, false);
-    QCOMPARE(drawn[29].op, Op::Ellipse);
-    for (std::size_t i = 30; i < 38; ++i)
-        QCOMPARE(drawn[i].colour, colours::blue);
-    for (std::size_t i = 38; i < 42; ++i)
-        QCOMPARE(drawn[i].op, Op::Print);
-}
-
-void SightTest::redraw_without_a_matching_name_data() {
-    QTest::addColumn<QString>("reticle");
-    QTest::addColumn<QString>("target");
-    QTest::newRow("typed reticle") << "revi"
-                                   << "Круг";
-    QTest::newRow("typed target") << "Тип89"
-                                  << "Танк";
-}
-
-void SightTest::redraw_without_a_matching_name() {
-    QFETCH(QString, reticle);
-    QFETCH(QString, target);
-    SightState s = startup_state();
-    ControlView c = startup_controls();
-    c.Combo1 = reticle.toStdString();
-    c.Combo2 = target.toStdString();
-    c.Check2 = target != "Круг";
-    RecordingSurface surface;
-    Sight_draw(s, c, surface, 20);
-    const auto drawn = surface.primitives();
-    QCOMPARE(drawn.size(), std::size_t{5 + 4}); // the aim mark and the caption only
-}
-
-void SightTest::redraw_recomputes_after_the_band() {
-    SightState s = startup_state();
-    s.err_height = 50;
-    s.err_angle = 5 * degrees;
-    s.err_speed = 50;
-    ControlView c = startup_controls();
-    c.Check1 = true;
-    RecordingSurface surface;
-    Sight_draw(s, c, surface, 20);
-    const float perturbed = s.sight_offset;
-    surface.clear();
-    Sight_draw(s, c, surface, 20);
-    const auto lines = lines_of(surface.primitives());
-    SightState nominal = startup_state();
-    Sight_calc(nominal, 400, 60 * degrees, 440);
-    QVERIFY(perturbed != nominal.sight_offset);
-    // The aim mark's bar comes after Revi's 23 lines.
-    QCOMPARE_GE(lines.size(), std::size_t{24});
-    QCOMPARE(lines[23].args[1], static_cast<float>(43 + nominal.sight_offset));
-}
-
 void SightTest::zero_errors_put_both_marks_on_the_aim_row() {
     SightState s = startup_state();
     Sight_calc(s, s.drop_height, s.dive_angle, s.plane_speed);
@@ -269,18 +105,41 @@ void SightTest::zero_errors_put_both_marks_on_the_aim_row() {
         QCOMPARE(lines[i].args[1], aim_row);
 }
 
-void SightTest::positive_errors_order_the_marks() {
+void SightTest::each_error_moves_the_marks_apart_data() {
+    QTest::addColumn<double>("height_error");
+    QTest::addColumn<double>("angle_error_degrees");
+    QTest::addColumn<double>("speed_error");
+    QTest::addColumn<double>("plus_row");
+    QTest::addColumn<double>("minus_row");
+    // The start-up aim row is 66.63 mm. Less height, a steeper dive and more
+    // speed each shorten the lead: the plus mark rises towards the centre,
+    // the minus mark sinks below the aim mark.
+    QTest::newRow("height") << 50.0 << 0.0 << 0.0 << 64.234 << 68.923;
+    QTest::newRow("dive angle") << 0.0 << 5.0 << 0.0 << 62.266 << 71.319;
+    QTest::newRow("speed") << 0.0 << 0.0 << 50.0 << 62.862 << 71.496;
+    QTest::newRow("all three") << 50.0 << 5.0 << 50.0 << 57.464 << 80.193;
+}
+
+void SightTest::each_error_moves_the_marks_apart() {
+    QFETCH(double, height_error);
+    QFETCH(double, angle_error_degrees);
+    QFETCH(double, speed_error);
+    QFETCH(double, plus_row);
+    QFETCH(double, minus_row);
     SightState s = startup_state();
-    Sight_calc(s, s.drop_height, s.dive_angle, s.plane_speed);
-    const double aim_row = 43 + s.sight_offset;
     RecordingSurface surface;
-    sight_err(s, surface, 50, 5 * degrees, 50);
+    sight_err(s, surface, height_error, angle_error_degrees * degrees,
+              static_cast<float>(speed_error));
     const auto lines = surface.primitives();
     QCOMPARE(lines.size(), std::size_t{8});
-    const double plus_row = lines[0].args[1];
-    const double minus_row = lines[5].args[1];
-    QVERIFY2(plus_row > 43 && plus_row < aim_row, qPrintable(QString::number(plus_row)));
-    QVERIFY2(minus_row > aim_row, qPrintable(QString::number(minus_row)));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double row = i < 5 ? plus_row : minus_row;
+        // The plus mark's upright strokes reach S/8 above and below its row.
+        const double reach = i == 2 || i == 4 ? 2.5 : 0;
+        QVERIFY2(std::fabs(lines[i].args[1] - (row + reach)) < 0.005 &&
+                     std::fabs(lines[i].args[3] - (row - reach)) < 0.005,
+                 describe(lines[i]).c_str());
+    }
 }
 
 void SightTest::band_geometry_and_colour() {
@@ -308,21 +167,28 @@ void SightTest::band_geometry_and_colour() {
     compare_line(lines[7], 52, m, 58, m, 1e-4);
 }
 
+void SightTest::height_error_as_large_as_the_height_data() {
+    QTest::addColumn<double>("height_error");
+    QTest::addColumn<int>("lines");
+    // From 100 m: half a metre above the target the plus mark still has a
+    // solution; at or below the target it has none and only the minus mark
+    // stands.
+    QTest::newRow("99.5 m") << 99.5 << 8;
+    QTest::newRow("100 m") << 100.0 << 3;
+    QTest::newRow("100.5 m") << 100.5 << 3;
+}
+
 void SightTest::height_error_as_large_as_the_height() {
+    QFETCH(double, height_error);
     SightState s = startup_state();
     s.drop_height = 100;
     RecordingSurface surface;
-    sight_err(s, surface, 100, 0, 0);
-    // The plus mark's height is zero: no solution, no mark; the minus mark stands.
+    sight_err(s, surface, height_error, 0, 0);
     const auto lines = surface.primitives();
-    QCOMPARE(lines.size(), std::size_t{3});
+    QTEST(static_cast<int>(lines.size()), "lines");
     for (const SurfaceCall& line : lines)
         for (const float v : line.args)
             QVERIFY(std::isfinite(v));
-    s.drop_height = 100;
-    surface.clear();
-    sight_err(s, surface, 100.5, 0, 0);
-    QCOMPARE(surface.primitives().size(), std::size_t{3});
 }
 
 QTEST_APPLESS_MAIN(SightTest)

@@ -1,7 +1,4 @@
-#include "targets/akagi_outline.h"
-#include "targets/t34_outline.h"
-#include "targets/trg_avianosec_akagi.h"
-#include "targets/trg_t34.h"
+#include "redraw/routine_table.h"
 
 #include "example_state.h"
 #include "support/recording_surface.h"
@@ -22,22 +19,24 @@ using Op = SurfaceCall::Op;
 
 namespace {
 
-bool is_tank(const QString& target) {
-    return target == "tank";
+const QString tank = QStringLiteral("Танк Т-34");
+const QString carrier = QStringLiteral("Авианосец Акаги");
+
+// The target of that name in the table of targets; the test fails without one.
+const TargetRoutine& target_named(const QString& name) {
+    const TargetRoutine* target = find_target(name.toStdString());
+    if (target == nullptr)
+        qFatal("no target named %s", qPrintable(name));
+    return *target;
 }
 
 void draw(const QString& target, const SightState& state, const ControlView& controls,
           Surface& surface) {
-    if (is_tank(target))
-        trg_t34(state, controls, surface);
-    else
-        trg_avianosec_AKAGI(state, controls, surface);
+    target_named(target).draw(state, controls, surface);
 }
 
 std::span<const OutlineSegment> outline(const QString& target) {
-    if (is_tank(target))
-        return t34_outline;
-    return akagi_outline;
+    return target_named(target).outline;
 }
 
 RecordingSurface drawn(const QString& target, const QString& speed, double dive_degrees = 60) {
@@ -82,14 +81,10 @@ void OutlinesTest::issues_every_segment_in_order_data() {
     QTest::addColumn<QString>("speed");
     QTest::addColumn<int>("segments");
 
-    QTest::newRow("tank, moving away") << "tank"
-                                       << "36" << 58;
-    QTest::newRow("tank, coming") << "tank"
-                                  << "-36" << 58;
-    QTest::newRow("carrier, moving away") << "carrier"
-                                          << "36" << 47;
-    QTest::newRow("carrier, coming") << "carrier"
-                                     << "-36" << 47;
+    QTest::newRow("tank, moving away") << tank << "36" << 58;
+    QTest::newRow("tank, coming") << tank << "-36" << 58;
+    QTest::newRow("carrier, moving away") << carrier << "36" << 47;
+    QTest::newRow("carrier, coming") << carrier << "-36" << 47;
 }
 
 void OutlinesTest::issues_every_segment_in_order() {
@@ -142,55 +137,31 @@ void OutlinesTest::lands_outline_points_data() {
 
     // The start-up solution; every point is checked at two segments that
     // share it, which pins the drawing order.
-    QTest::newRow("tank rear left corner, 1") << "tank"
-                                              << "0" << 1 << 2 << 42.6 << 68.9;
-    QTest::newRow("tank rear left corner, 7") << "tank"
-                                              << "0" << 7 << 1 << 42.6 << 68.9;
-    QTest::newRow("tank muzzle corner, 29") << "tank"
-                                            << "0" << 29 << 2 << 44.1 << 64.0;
-    QTest::newRow("tank muzzle corner, 30") << "tank"
-                                            << "0" << 30 << 1 << 44.1 << 64.0;
-    QTest::newRow("tank away, 1") << "tank"
-                                  << "36" << 1 << 2 << 42.6 << 96.2;
-    QTest::newRow("tank away, 29") << "tank"
-                                   << "36" << 29 << 2 << 44.1 << 91.3;
-    QTest::newRow("tank coming, 7") << "tank"
-                                    << "-36" << 7 << 1 << 42.6 << 43.5;
-    QTest::newRow("tank coming, 30") << "tank"
-                                     << "-36" << 30 << 1 << 44.1 << 38.6;
+    QTest::newRow("tank rear left corner, 1") << tank << "0" << 1 << 2 << 42.6 << 68.9;
+    QTest::newRow("tank rear left corner, 7") << tank << "0" << 7 << 1 << 42.6 << 68.9;
+    QTest::newRow("tank muzzle corner, 29") << tank << "0" << 29 << 2 << 44.1 << 64.0;
+    QTest::newRow("tank muzzle corner, 30") << tank << "0" << 30 << 1 << 44.1 << 64.0;
+    QTest::newRow("tank away, 1") << tank << "36" << 1 << 2 << 42.6 << 96.2;
+    QTest::newRow("tank away, 29") << tank << "36" << 29 << 2 << 44.1 << 91.3;
+    QTest::newRow("tank coming, 7") << tank << "-36" << 7 << 1 << 42.6 << 43.5;
+    QTest::newRow("tank coming, 30") << tank << "-36" << 30 << 1 << 44.1 << 38.6;
 
-    QTest::newRow("bow point, 11") << "carrier"
-                                   << "0" << 11 << 1 << 44.0 << -25.7;
-    QTest::newRow("bow point, 12") << "carrier"
-                                   << "0" << 12 << 1 << 44.0 << -25.7;
-    QTest::newRow("stern point, 3") << "carrier"
-                                    << "0" << 3 << 2 << 44.0 << 186.7;
-    QTest::newRow("stern point, 4") << "carrier"
-                                    << "0" << 4 << 2 << 44.0 << 186.7;
-    QTest::newRow("forward deck right, 6") << "carrier"
-                                           << "0" << 6 << 1 << 51.3 << -20.9;
-    QTest::newRow("forward deck right, 23") << "carrier"
-                                            << "0" << 23 << 1 << 51.3 << -20.9;
-    QTest::newRow("forward deck left, 6") << "carrier"
-                                          << "0" << 6 << 2 << 36.5 << -20.9;
-    QTest::newRow("forward deck left, 24") << "carrier"
-                                           << "0" << 24 << 1 << 36.5 << -20.9;
-    QTest::newRow("aft deck right, 1") << "carrier"
-                                       << "0" << 1 << 1 << 51.8 << 184.5;
-    QTest::newRow("aft deck right, 20") << "carrier"
-                                        << "0" << 20 << 2 << 51.8 << 184.5;
-    QTest::newRow("aft deck left, 1") << "carrier"
-                                      << "0" << 1 << 2 << 28.6 << 184.5;
-    QTest::newRow("aft deck left, 17") << "carrier"
-                                       << "0" << 17 << 1 << 28.6 << 184.5;
-    QTest::newRow("widest left, 35") << "carrier"
-                                     << "0" << 35 << 1 << 26.6 << 66.0;
-    QTest::newRow("widest left, 36") << "carrier"
-                                     << "0" << 36 << 2 << 26.6 << 66.0;
-    QTest::newRow("widest right, 25") << "carrier"
-                                      << "0" << 25 << 2 << 54.9 << 65.4;
-    QTest::newRow("widest right, 33") << "carrier"
-                                      << "0" << 33 << 1 << 54.9 << 65.4;
+    QTest::newRow("bow point, 11") << carrier << "0" << 11 << 1 << 44.0 << -25.7;
+    QTest::newRow("bow point, 12") << carrier << "0" << 12 << 1 << 44.0 << -25.7;
+    QTest::newRow("stern point, 3") << carrier << "0" << 3 << 2 << 44.0 << 186.7;
+    QTest::newRow("stern point, 4") << carrier << "0" << 4 << 2 << 44.0 << 186.7;
+    QTest::newRow("forward deck right, 6") << carrier << "0" << 6 << 1 << 51.3 << -20.9;
+    QTest::newRow("forward deck right, 23") << carrier << "0" << 23 << 1 << 51.3 << -20.9;
+    QTest::newRow("forward deck left, 6") << carrier << "0" << 6 << 2 << 36.5 << -20.9;
+    QTest::newRow("forward deck left, 24") << carrier << "0" << 24 << 1 << 36.5 << -20.9;
+    QTest::newRow("aft deck right, 1") << carrier << "0" << 1 << 1 << 51.8 << 184.5;
+    QTest::newRow("aft deck right, 20") << carrier << "0" << 20 << 2 << 51.8 << 184.5;
+    QTest::newRow("aft deck left, 1") << carrier << "0" << 1 << 2 << 28.6 << 184.5;
+    QTest::newRow("aft deck left, 17") << carrier << "0" << 17 << 1 << 28.6 << 184.5;
+    QTest::newRow("widest left, 35") << carrier << "0" << 35 << 1 << 26.6 << 66.0;
+    QTest::newRow("widest left, 36") << carrier << "0" << 36 << 2 << 26.6 << 66.0;
+    QTest::newRow("widest right, 25") << carrier << "0" << 25 << 2 << 54.9 << 65.4;
+    QTest::newRow("widest right, 33") << carrier << "0" << 33 << 1 << 54.9 << 65.4;
 }
 
 void OutlinesTest::lands_outline_points() {
@@ -221,19 +192,19 @@ void OutlinesTest::outline_parts_are_closed_or_open_chains_data() {
         return numbers;
     };
 
-    QTest::newRow("tank sides") << "tank" << (QList<int>{1, 2} + range(4, 17)) << QList<QPointF>{};
-    QTest::newRow("tank roof") << "tank" << QList<int>{22, 23, 26, 27, 28}
+    QTest::newRow("tank sides") << tank << (QList<int>{1, 2} + range(4, 17)) << QList<QPointF>{};
+    QTest::newRow("tank roof") << tank << QList<int>{22, 23, 26, 27, 28}
                                << QList<QPointF>{{-0.2692, 1.3838}, {0.3438, 1.3838}};
-    QTest::newRow("gun barrel") << "tank" << range(29, 32) << QList<QPointF>{};
-    QTest::newRow("gun mantlet") << "tank" << range(33, 41)
+    QTest::newRow("gun barrel") << tank << range(29, 32) << QList<QPointF>{};
+    QTest::newRow("gun mantlet") << tank << range(33, 41)
                                  << QList<QPointF>{{-0.015, 1.8252}, {0.1046, 1.8252}};
-    QTest::newRow("turret") << "tank" << range(42, 58)
+    QTest::newRow("turret") << tank << range(42, 58)
                             << QList<QPointF>{{-0.2766, 1.3389}, {0.3438, 1.3389}};
-    QTest::newRow("flight deck") << "carrier" << (QList<int>{1, 6} + range(17, 47))
+    QTest::newRow("flight deck") << carrier << (QList<int>{1, 6} + range(17, 47))
                                  << QList<QPointF>{};
-    QTest::newRow("stern tip") << "carrier" << range(2, 5)
+    QTest::newRow("stern tip") << carrier << range(2, 5)
                                << QList<QPointF>{{2.2067, -128.5098}, {-2.2067, -128.5098}};
-    QTest::newRow("bow tip") << "carrier" << range(7, 16)
+    QTest::newRow("bow tip") << carrier << range(7, 16)
                              << QList<QPointF>{{3.4952, 123.0894}, {-3.4952, 123.0894}};
 }
 
@@ -269,8 +240,8 @@ void OutlinesTest::outline_extents_data() {
     QTest::addColumn<double>("min_y");
     QTest::addColumn<double>("max_y");
 
-    QTest::newRow("tank") << "tank" << -1.51 << 1.51 << -2.8222 << 3.2841;
-    QTest::newRow("carrier") << "carrier" << -19.4684 << 12.2571 << -130.6069 << 130.6069;
+    QTest::newRow("tank") << tank << -1.51 << 1.51 << -2.8222 << 3.2841;
+    QTest::newRow("carrier") << carrier << -19.4684 << 12.2571 << -130.6069 << 130.6069;
 }
 
 void OutlinesTest::outline_extents() {
@@ -318,7 +289,7 @@ void OutlinesTest::hostile_target_speed_gives_finite_values() {
     QFETCH(bool, moving);
     QFETCH(QString, draws_as);
 
-    for (const QString target : {"tank", "carrier"}) {
+    for (const QString& target : {tank, carrier}) {
         const RecordingSurface surface = drawn(target, speed, dive_degrees);
         const std::size_t per_segment = moving ? 4 : 1;
         QCOMPARE(surface.calls.size(), per_segment * outline(target).size());

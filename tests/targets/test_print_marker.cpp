@@ -148,30 +148,31 @@ void PrintMarkerTest::reference_point_is_on_the_shifted_aim_mark() {
 void PrintMarkerTest::vertical_dive_gives_a_plan_view_data() {
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
+    QTest::addColumn<double>("picture_x");
+    QTest::addColumn<double>("picture_y");
 
-    QTest::newRow("ahead, right") << 3.0 << 10.0;
-    QTest::newRow("behind, left") << -5.0 << -20.0;
-    QTest::newRow("far ahead") << 0.0 << 150.0;
-    QTest::newRow("abeam") << 12.0 << 0.0;
+    // Straight down from 400 m at scale 20 the ground is a plan at 1 mm to
+    // the metre along the track, narrowing across it with the slant distance.
+    QTest::newRow("ahead, right") << 3.0 << 10.0 << 46.9991 << 33.0;
+    QTest::newRow("behind, left") << -5.0 << -20.0 << 39.0062 << 63.0;
+    QTest::newRow("far ahead") << 0.0 << 150.0 << 44.0 << -107.0;
+    QTest::newRow("abeam") << 12.0 << 0.0 << 56.0 << 43.0;
 }
 
 void PrintMarkerTest::vertical_dive_gives_a_plan_view() {
     QFETCH(double, x);
     QFETCH(double, y);
+    QFETCH(double, picture_x);
+    QFETCH(double, picture_y);
 
-    // Straight down the ground range is practically 0: along the track
-    // dy = -y K / H, across dx = x K / sqrt(y^2 + H^2), K = 20 S.
     const SightState state = example_state(90);
     RecordingSurface surface;
     print_marker(state, with_target_speed(""), surface, x, y, 0, 0);
 
     QCOMPARE(surface.calls.size(), std::size_t{1});
     const std::vector<float>& line = surface.calls[0].args;
-    const double K = 400;
-    const double H = 400;
-    QVERIFY2(std::abs(line[0] - (44 + x * K / std::sqrt(y * y + H * H))) < 1e-3,
-             qPrintable(QString::number(line[0])));
-    QVERIFY2(std::abs(line[1] - (43 - y * K / H)) < 1e-3, qPrintable(QString::number(line[1])));
+    QVERIFY2(std::abs(line[0] - picture_x) < 1e-3, qPrintable(QString::number(line[0])));
+    QVERIFY2(std::abs(line[1] - picture_y) < 1e-3, qPrintable(QString::number(line[1])));
     QVERIFY(std::abs(line[2] - 44) < 1e-3);
     QVERIFY(std::abs(line[3] - 43) < 1e-3);
 }

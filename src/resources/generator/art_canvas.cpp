@@ -3,6 +3,7 @@
 #include "resources/generator/art_colours.h"
 
 #include <array>
+#include <cmath>
 
 namespace stelovir {
 
@@ -16,14 +17,14 @@ QImage plain_board(int width, int height) {
 
 } // namespace
 
-ArtCanvas::ArtCanvas(int width, int height, int factor)
-    : width_(width)
-    , height_(height)
+ArtCanvas::ArtCanvas(int width, int height, double scale, int factor)
+    : width_(static_cast<int>(std::lround(width * scale)))
+    , height_(static_cast<int>(std::lround(height * scale)))
     , factor_(factor)
-    , board_(plain_board(width * factor, height * factor))
+    , board_(plain_board(width_ * factor, height_ * factor))
     , painter_(&board_) {
     painter_.setRenderHint(QPainter::Antialiasing);
-    painter_.scale(factor, factor);
+    painter_.scale(factor * scale, factor * scale);
 }
 
 QImage ArtCanvas::finish() {

@@ -6,11 +6,13 @@
 namespace stelovir {
 
 // A drawing board for one small picture: it is painted at several times the
-// final size, in final-pixel coordinates, and box-filtered down at the end,
-// which gives even edges on tiny pictures. It starts as plain background.
+// final size, in the coordinates of the picture at 1x, and box-filtered down
+// at the end, which gives even edges on tiny pictures. `scale` is how many
+// final pixels a 1x pixel becomes (2 for the high-density rendition); the
+// final picture is width x height times that. It starts as plain background.
 class ArtCanvas {
 public:
-    ArtCanvas(int width, int height, int factor = 8);
+    ArtCanvas(int width, int height, double scale = 1.0, int factor = 8);
     ArtCanvas(const ArtCanvas&) = delete;
     ArtCanvas& operator=(const ArtCanvas&) = delete;
 

@@ -232,8 +232,8 @@ void draw_keypad(QPainter& p) {
 
 } // namespace
 
-QImage draw_banner() {
-    ArtCanvas canvas(320, 60);
+QImage draw_banner(double scale) {
+    ArtCanvas canvas(320, 60, scale);
     QPainter& p = canvas.painter();
     draw_notes(p);
     draw_keypad(p);

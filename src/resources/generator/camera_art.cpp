@@ -8,8 +8,8 @@
 namespace stelovir {
 
 // A black camera seen from the front: flash unit on top, grey lens ring.
-QImage draw_camera() {
-    ArtCanvas canvas(32, 32);
+QImage draw_camera(double scale) {
+    ArtCanvas canvas(32, 32, scale);
     QPainter& p = canvas.painter();
     p.setPen(Qt::NoPen);
 

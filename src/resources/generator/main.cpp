@@ -1,5 +1,6 @@
 // Rewrites the window's pictures: stelovir_images [output folder]
 // (the default is the source folder the pictures are embedded from).
+#include "resources/generator/art.h"
 #include "resources/generator/image_set.h"
 #include "resources/generator/palette_image.h"
 
@@ -16,15 +17,19 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(folder.path()));
         return 1;
     }
-    for (const stelovir::ImageEntry& entry : stelovir::image_set()) {
-        const QString path = folder.filePath(entry.file_name);
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        const QString path = folder.filePath(name);
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(stelovir::encode_png(entry.draw())) < 0 || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+            !file.commit()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
+            return false;
         }
         std::printf("%s\n", qPrintable(path));
-    }
-    return 0;
+        return true;
+    };
+    for (const stelovir::ImageEntry& entry : stelovir::image_set())
+        if (!write(entry.file_name, stelovir::encode_png(entry.draw(entry.scale))))
+            return 1;
+    return write(stelovir::icon_svg_file, stelovir::icon_svg()) ? 0 : 1;
 }

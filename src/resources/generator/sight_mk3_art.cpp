@@ -1,5 +1,6 @@
 #include "resources/generator/art.h"
 #include "resources/generator/art_canvas.h"
+#include "resources/generator/art_colours.h"
 #include "resources/generator/art_shading.h"
 #include "resources/generator/palette_image.h"
 
@@ -9,8 +10,8 @@ namespace stelovir {
 
 // A long thin telescopic sight lying across the picture and running out on
 // the right, a small lug near its left end and an upright knob midway.
-QImage draw_sight_mk3() {
-    ArtCanvas canvas(87, 60);
+QImage draw_sight_mk3(double scale) {
+    ArtCanvas canvas(87, 60, scale);
     QPainter& p = canvas.painter();
     const QColor grey(128, 128, 126);
     const QPen edge(QColor(62, 62, 60), 0.5);
@@ -18,7 +19,7 @@ QImage draw_sight_mk3() {
     // Shadow under the tube.
     QLinearGradient shadow(0, 39, 0, 44);
     shadow.setColorAt(0, QColor(175, 173, 160));
-    shadow.setColorAt(1, QColor(236, 233, 216));
+    shadow.setColorAt(1, image_background_colour());
     p.fillRect(QRectF(8, 39, 80, 5), shadow);
 
     // Upright knob: stem, collar and a ribbed cap.

@@ -10,8 +10,8 @@ namespace stelovir {
 // pedestal, a broader body with a short arm to the right and two parallel
 // glass plates slanting up to the upper left. The window shows only the left
 // 73 columns, so nothing is drawn right of them.
-QImage draw_sight_mk8() {
-    ArtCanvas canvas(87, 60);
+QImage draw_sight_mk8(double scale) {
+    ArtCanvas canvas(87, 60, scale);
     QPainter& p = canvas.painter();
 
     QPainterPath shape;

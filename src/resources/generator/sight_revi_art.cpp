@@ -1,5 +1,6 @@
 #include "resources/generator/art.h"
 #include "resources/generator/art_canvas.h"
+#include "resources/generator/art_colours.h"
 #include "resources/generator/art_shading.h"
 #include "resources/generator/palette_image.h"
 
@@ -10,8 +11,8 @@ namespace stelovir {
 
 // A reflector sight in muted tones: a compact body, the round lamp housing
 // on its right and a large glass plate tilted up on top.
-QImage draw_sight_revi() {
-    ArtCanvas canvas(87, 60);
+QImage draw_sight_revi(double scale) {
+    ArtCanvas canvas(87, 60, scale);
     QPainter& p = canvas.painter();
     const QColor metal(112, 112, 106);
     const QColor edge(58, 58, 55);
@@ -19,7 +20,7 @@ QImage draw_sight_revi() {
     // Soft shadow on the ground.
     QRadialGradient shadow(QPointF(44, 55), 36);
     shadow.setColorAt(0, QColor(150, 148, 136));
-    shadow.setColorAt(1, QColor(236, 233, 216, 0));
+    shadow.setColorAt(1, image_background_colour(0));
     p.setPen(Qt::NoPen);
     p.setBrush(shadow);
     p.save();

@@ -1,5 +1,6 @@
 #include "resources/generator/art.h"
 #include "resources/generator/art_canvas.h"
+#include "resources/generator/art_colours.h"
 #include "resources/generator/art_shading.h"
 #include "resources/generator/palette_image.h"
 
@@ -28,15 +29,15 @@ void draw_clamp(QPainter& p, double x, const QColor& grey) {
 
 // A long telescopic sight lying across the picture and running out on the
 // right, a conical eyepiece at its left end and two clamps with hanging feet.
-QImage draw_sight_type89() {
-    ArtCanvas canvas(87, 60);
+QImage draw_sight_type89(double scale) {
+    ArtCanvas canvas(87, 60, scale);
     QPainter& p = canvas.painter();
     const QColor grey(124, 126, 124);
     const QPen edge(QColor(60, 60, 58), 0.5);
 
     QLinearGradient shadow(0, 48, 0, 53);
     shadow.setColorAt(0, QColor(178, 176, 162));
-    shadow.setColorAt(1, QColor(236, 233, 216));
+    shadow.setColorAt(1, image_background_colour());
     p.setPen(Qt::NoPen);
     p.fillRect(QRectF(24, 48, 56, 5), shadow);
 

@@ -1,0 +1,15 @@
+# The built code hardened as Debian builds its own packages: fortified
+# library calls, a strong stack protector, a position-independent
+# executable, and relocations resolved at start and then made read-only
+# (-z relro -z now).
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+include(CheckPIESupported)
+check_pie_supported()
+add_compile_options(-fstack-protector-strong -fstack-clash-protection)
+# Fortification needs the optimiser, so a Debug build goes without.
+add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+add_link_options(LINKER:-z,relro LINKER:-z,now)
+
+# Every library of ours is static: the installed program needs no RUNPATH
+# (qt_standard_project_setup would add $ORIGIN ones).
+set(CMAKE_INSTALL_RPATH "")

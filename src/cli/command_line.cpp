@@ -1,0 +1,102 @@
+#include "cli/command_line.h"
+
+#include "cli/card_command.h"
+#include "cli/cli_texts.h"
+#include "cli/console.h"
+#include "cli/invocation.h"
+#include "cli/language_session.h"
+#include "cli/render_command.h"
+#include "cli/solve_command.h"
+#include "cli/table_command.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace stelovir {
+
+namespace {
+
+void print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+// The value of --lang as a call that cannot be read writes it: after
+// "--lang" or in "--lang=VALUE", the first one given.
+std::optional<std::string> language_written(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--lang" && i + 1 < arguments.size())
+            return arguments[i + 1];
+        if (arguments[i].starts_with("--lang="))
+            return arguments[i].substr(7);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<int, WindowCall> answer_command_line(int argc, char* argv[]) {
+    const std::string program = argc > 0 && argv[0] != nullptr ? argv[0] : "stelovir";
+    // The program as its user calls it, without the folder it lies in.
+    const QString name = QFileInfo(QString::fromLocal8Bit(program.c_str())).fileName();
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+
+    std::variant<Invocation, QString> read = read_invocation(arguments);
+    const Invocation* invocation = std::get_if<Invocation>(&read);
+    const GivenOption* given = invocation != nullptr ? invocation->find("lang") : nullptr;
+    const std::optional<std::string> written =
+        invocation != nullptr ? (given ? std::optional(given->value) : std::nullopt)
+                              : language_written(arguments);
+    Language language = Language::russian;
+    if (written) {
+        const std::optional<Language> named = language_named(*written);
+        if (!named) {
+            print_message(cli_text::unknown_language(QString::fromStdString(*written)));
+            print(stderr, cli_text::usage_hint(name) + QLatin1Char('\n'));
+            return exit_usage;
+        }
+        language = *named;
+    }
+    if (invocation != nullptr && invocation->command == Command::window && !invocation->help &&
+        !invocation->version)
+        return WindowCall{language};
+
+    const LanguageSession session(language, program, invocation);
+    if (invocation == nullptr && language != Language::russian)
+        read = read_invocation(arguments); // its message, now in the language asked for
+    if (const QString* error = std::get_if<QString>(&read)) {
+        print_message(*error);
+        print(stderr, cli_text::usage_hint(name) + QLatin1Char('\n'));
+        return exit_usage;
+    }
+    const Invocation& call = std::get<Invocation>(read);
+    if (call.help) {
+        print(stdout, cli_text::help(name));
+        return exit_done;
+    }
+    if (call.version) {
+        print(stdout, cli_text::version(QStringLiteral(STELOVIR_VERSION)));
+        return exit_done;
+    }
+    switch (call.command) {
+    case Command::render:
+        return run_render(call, program);
+    case Command::solve:
+        return run_solve(call);
+    case Command::table:
+        return run_table(call);
+    case Command::card:
+        return run_card(call, program);
+    case Command::window:
+        break;
+    }
+    return WindowCall{language};
+}
+
+} // namespace stelovir

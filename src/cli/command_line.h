@@ -1,0 +1,21 @@
+#pragma once
+
+#include "language/interface_language.h"
+
+#include <variant>
+
+namespace stelovir {
+
+// What the command line leaves to the window: the language it speaks.
+struct WindowCall {
+    Language language = Language::russian;
+};
+
+// Answers the command line before any window exists: runs the commands
+// (render, solve, table, card) and answers --help, --version and calls that
+// make no sense, so that all of these work without a display, each in the
+// language --lang asks for. Returns the exit status when the command line has
+// been answered and the program should end; else how the window should open.
+std::variant<int, WindowCall> answer_command_line(int argc, char* argv[]);
+
+} // namespace stelovir

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace stelovir {
+
+// The shortest digits that read back as the same double ("3.2844706", "400",
+// "1e-05"); a negative zero is written "0". The value must be finite.
+std::string shortest_digits(double value);
+
+// A number for reading, with the given decimal sign: to the given decimals,
+// or as short as it reads back. "—" for a value that is not finite.
+std::string readable_fixed(double value, int decimals, char decimal_sign);
+std::string readable_shortest(double value, char decimal_sign);
+
+// The decimal sign of the interface's language: ',' in Russian, '.' in English.
+char interface_decimal_sign();
+
+// The number a whole text spells in the plain way (an optional sign, digits
+// with a point, an exponent; blanks around it), nothing when the text is
+// anything else.
+std::optional<double> plain_number(std::string_view text);
+
+// A whole number the text spells, nothing when it spells anything else.
+std::optional<long long> plain_integer(std::string_view text);
+
+} // namespace stelovir

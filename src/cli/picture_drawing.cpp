@@ -1,0 +1,46 @@
+#include "cli/picture_drawing.h"
+
+#include "cli/cli_texts.h"
+#include "cli/number_format.h"
+#include "language/interface_texts.h"
+#include "raster/raster_surface.h"
+#include "redraw/sight_draw.h"
+#include "surface/number_text.h"
+#include "surface/picture_size.h"
+#include "vector/vector_scene.h"
+
+#include <cmath>
+
+namespace stelovir {
+
+QSizeF picture_size_mm() {
+    return {sight_width_px / pixels_per_mm_at_96_dpi, sight_height_px / pixels_per_mm_at_96_dpi};
+}
+
+QImage raster_picture(const SightSetup& setup, int dots_per_inch) {
+    const double scale = dots_per_inch / 96.0;
+    RasterSurface surface(static_cast<int>(std::ceil(sight_width_px * scale)),
+                          static_cast<int>(std::ceil(sight_height_px * scale)),
+                          pixels_per_mm_at_96_dpi * scale);
+    SightState state = setup.state;
+    Sight_draw(state, setup.controls, surface, state.sight_scale, interface_caption_words());
+    return surface.image();
+}
+
+VectorPicture vector_sight_picture(const SightSetup& setup) {
+    VectorScene scene(picture_size_mm());
+    SightState state = setup.state;
+    Sight_draw(state, setup.controls, scene, state.sight_scale, interface_caption_words());
+    return vector_picture(scene);
+}
+
+QString picture_title(const SightSetup& setup) {
+    const char decimal_sign = interface_decimal_sign();
+    const auto shown = [decimal_sign](const std::string& text) {
+        return QString::fromStdString(readable_shortest(read_number(text), decimal_sign));
+    };
+    return cli_text::picture_title(shown(setup.controls.Text1), shown(setup.controls.Text2),
+                                   shown(setup.controls.Text3));
+}
+
+} // namespace stelovir

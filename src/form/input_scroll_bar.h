@@ -1,0 +1,62 @@
+#pragma once
+
+#include "form/kept_scroll_bar.h"
+
+#include <QStyle>
+
+namespace stelovir {
+
+// A scroll bar of the window, whose value is the value the window shows.
+//
+// A vertical bar carries its larger value at the top: the upper arrow raises
+// the value by one, the lower arrow lowers it. On every bar the keys move the
+// thumb the way they point: Up, Left and PageUp toward the top or left end,
+// Down, Right and PageDown toward the other, Home and End to either end. The
+// wheel turned away from the user moves the thumb up, or left.
+//
+// A press on an arrow or the trough steps at once and repeats while it is
+// held. finish_press() ends it as if the button had come up: a message box
+// that opens inside the press takes the button's release, which would then
+// never reach the bar.
+//
+// It repaints from kept pictures of its looks (see KeptScrollBar).
+class InputScrollBar final : public KeptScrollBar {
+    Q_OBJECT
+public:
+    InputScrollBar(Qt::Orientation orientation, int minimum, int maximum, int initial,
+                   QWidget* parent);
+
+    // Stops a press on an arrow or the trough, its repeating included.
+    void finish_press();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+#if QT_CONFIG(contextmenu)
+    void contextMenuEvent(QContextMenuEvent* event) override;
+#endif
+
+private:
+    // The actions that move the thumb one step, one page or all the way
+    // toward the start, the end where the "sub" arrow sits (the top, or the
+    // left), or toward the other end.
+    SliderAction step(bool toward_start) const;
+    SliderAction page(bool toward_start) const;
+    SliderAction to_end(bool start) const;
+    SliderAction action_of(QStyle::SubControl part) const;
+    QRect rect_of(QStyle::SubControl part) const;
+    // The value whose thumb position lies at pos.
+    int value_at(QPoint pos) const;
+    void start_repeating();
+    void stop_at_pointer();
+
+    QStyle::SubControl pressed_ = QStyle::SC_None; // an arrow or the trough, while held
+    bool pointer_on_pressed_ = false;
+    QPoint pointer_;
+};
+
+} // namespace stelovir

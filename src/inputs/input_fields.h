@@ -1,0 +1,91 @@
+#pragma once
+
+#include "inputs/number_field.h"
+#include "sight/startup_values.h"
+#include "surface/translatable.h"
+
+#include <optional>
+
+namespace stelovir::fields {
+
+// The window's number boxes and their rules, one home for the window's
+// handlers and the command line.
+inline constexpr NumberField drop_height{
+    .box = "Text1",
+    .unit = MemberUnit::as_typed,
+    .low = 99,
+    .low_included = false,
+    .high = 3001,
+    .message = STELOVIR_TRANSLATABLE("inputs", "Диапазон значений от 100 до 3000"),
+    .put_back = startup::drop_height,
+    .bar_minimum = 1,
+    .bar_maximum = 3000};
+inline constexpr NumberField dive_angle{
+    .box = "Text2",
+    .unit = MemberUnit::degrees_to_radians,
+    .low = 0,
+    .low_included = false,
+    .high = 91,
+    .message = STELOVIR_TRANSLATABLE("inputs", "Диапазон значений от 1 до 90"),
+    .put_back = startup::dive_angle,
+    .bar_minimum = 1,
+    .bar_maximum = 90};
+inline constexpr NumberField plane_speed{
+    .box = "Text3",
+    .unit = MemberUnit::as_typed,
+    .low = 99,
+    .low_included = false,
+    .high = 701,
+    .message = STELOVIR_TRANSLATABLE("inputs", "Диапазон значений от 100 до 700"),
+    .put_back = startup::plane_speed,
+    .bar_minimum = 1,
+    .bar_maximum = 800};
+inline constexpr NumberField err_height{
+    .box = "Text4",
+    .unit = MemberUnit::as_typed,
+    .low = 0,
+    .low_included = true,
+    .high = 101,
+    .message = STELOVIR_TRANSLATABLE("inputs", "Диапазон значений от 0 до 100"),
+    .put_back = startup::error};
+inline constexpr NumberField err_angle{
+    .box = "Text5",
+    .unit = MemberUnit::degrees_to_radians,
+    .low = 0,
+    .low_included = true,
+    .high = 11,
+    .message = STELOVIR_TRANSLATABLE("inputs", "Диапазон значений от 0 до 10"),
+    .put_back = startup::error};
+// Stored in single precision and tested after rounding; a number too large
+// for it becomes an infinity and is rejected.
+inline constexpr NumberField err_speed{
+    .box = "Text6",
+    .unit = MemberUnit::single_precision,
+    .low = 0,
+    .low_included = true,
+    .high = 101,
+    .message = STELOVIR_TRANSLATABLE("inputs", "Диапазон значений от 0 до 100"),
+    .put_back = startup::error};
+
+} // namespace stelovir::fields
+
+namespace stelovir::scale {
+
+// The scale bar: positions 1 to 40, the label showing five times the
+// position, as per cent.
+inline constexpr int bar_minimum = 1;
+inline constexpr int bar_maximum = 40;
+
+constexpr int label_percent(int bar) {
+    return bar * 100 / 20;
+}
+
+// The bar position whose label shows percent; nothing when none does.
+constexpr std::optional<int> bar_for_percent(long long percent) {
+    for (int bar = bar_minimum; bar <= bar_maximum; ++bar)
+        if (label_percent(bar) == percent)
+            return bar;
+    return std::nullopt;
+}
+
+} // namespace stelovir::scale

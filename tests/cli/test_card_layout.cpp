@@ -1,0 +1,134 @@
+// The kneeboard card's layout on each page size: every text measured in the
+// fonts the PDF sets it in, within the page's margins, clear of the picture
+// and of every other text, nothing too wide for its place; a long table goes
+// on over further pages.
+#include "cli/card_content.h"
+#include "cli/card_layout.h"
+#include "cli/invocation.h"
+#include "cli/picture_drawing.h"
+#include "cli/picture_inputs.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QtTest>
+
+using namespace stelovir;
+
+namespace {
+
+PictureInputs inputs_of(const QStringList& arguments) {
+    std::vector<std::string> words{"card"};
+    for (const QString& argument : arguments)
+        words.push_back(argument.toStdString());
+    const auto invocation = read_invocation(words);
+    const auto read = read_picture_inputs(std::get<Invocation>(invocation), GridUse::card_height);
+    return std::get<PictureInputs>(read);
+}
+
+// The card laid out as the PDF writer measures it, on a page of that size.
+CardLayout laid_out(const CardContent& content, QPageSize::PageSizeId page) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(1200);
+    return lay_out_card(content, QPageSize(page).size(QPageSize::Millimeter), picture_size_mm(),
+                        pdf);
+}
+
+bool overlap(const QRectF& a, const QRectF& b) {
+    // Lines of one paragraph touch; only a real overlap counts.
+    return a.adjusted(0.05, 0.05, -0.05, -0.05).intersects(b.adjusted(0.05, 0.05, -0.05, -0.05));
+}
+
+} // namespace
+
+class CardLayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void every_text_fits_data();
+    void every_text_fits();
+    void long_table_goes_on_over_pages();
+    void a_text_too_wide_is_found();
+};
+
+void CardLayoutTest::every_text_fits_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("arguments");
+    const QStringList extremes{"--height",       "3000",         "--angle",   "1",
+                               "--speed",        "700",          "--target",  "carrier",
+                               "--target-speed", "-1e300",       "--errors",  "100.99,10.99,100.99",
+                               "--center",       "-10000,10000", "--reticle", "type89"};
+    const QStringList band{"--errors", "50,5,50", "--target", "tank", "--target-speed", "36"};
+    for (const auto& [name, page] :
+         {std::pair{"A5", QPageSize::A5}, {"A4", QPageSize::A4}, {"letter", QPageSize::Letter}}) {
+        QTest::addRow("%s, start-up", name) << int(page) << QStringList{};
+        QTest::addRow("%s, band and tank", name) << int(page) << band;
+        QTest::addRow("%s, extreme values", name) << int(page) << extremes;
+    }
+}
+
+void CardLayoutTest::every_text_fits() {
+    QFETCH(int, page);
+    QFETCH(QStringList, arguments);
+    const PictureInputs inputs = inputs_of(arguments);
+    const CardContent content =
+        card_content(inputs, heights_around(inputs.setup.state.drop_height));
+    QCOMPARE(content.rows.size(), std::size_t{9});
+    QVERIFY(content.marked_row.has_value());
+
+    const CardLayout layout = laid_out(content, static_cast<QPageSize::PageSizeId>(page));
+
+    QCOMPARE(layout.not_fitting, std::vector<QString>{});
+    QCOMPARE(layout.pages.size(), std::size_t{1});
+    const CardPage& only = layout.pages.front();
+    QVERIFY(only.picture.has_value());
+    QCOMPARE(only.picture->size(), picture_size_mm()); // at true size
+    QVERIFY(layout.content.contains(*only.picture));
+    for (std::size_t i = 0; i < only.texts.size(); ++i) {
+        const PlacedText& text = only.texts[i];
+        QVERIFY2(layout.content.contains(text.ink), qPrintable(text.text));
+        QVERIFY2(text.room.contains(text.ink.adjusted(0, 0, -1e-6, 0)), qPrintable(text.text));
+        QVERIFY2(!overlap(text.ink, *only.picture), qPrintable(text.text));
+        for (std::size_t j = i + 1; j < only.texts.size(); ++j)
+            QVERIFY2(!overlap(text.ink, only.texts[j].ink),
+                     qPrintable(text.text + " / " + only.texts[j].text));
+    }
+}
+
+void CardLayoutTest::long_table_goes_on_over_pages() {
+    const PictureInputs inputs = inputs_of({});
+    const CardContent content =
+        card_content(inputs, ValueGrid{.from = 100, .to = 3000, .step = 20, .count = 146});
+    const CardLayout layout = laid_out(content, QPageSize::A5);
+    QVERIFY(layout.not_fitting.empty());
+    QVERIFY(layout.pages.size() >= 3);
+    int rows = 0;
+    for (std::size_t p = 0; p < layout.pages.size(); ++p) {
+        const CardPage& page = layout.pages[p];
+        QCOMPARE(page.picture.has_value(), p == 0);
+        const auto has = [&page](const QString& start) {
+            return std::ranges::any_of(
+                page.texts, [&](const PlacedText& t) { return t.text.startsWith(start); });
+        };
+        QVERIFY(has(QStringLiteral("Страница %1 из %2").arg(p + 1).arg(layout.pages.size())));
+        QVERIFY(has(content.columns.front().section(' ', 0, 0))); // the header, on every page
+        if (p > 0)
+            QCOMPARE(page.texts.front().text, content.table_continued);
+        for (const PlacedText& text : page.texts) {
+            QVERIFY(layout.content.contains(text.ink));
+            rows += text.font == CardFont::table && text.room.left() < layout.content.left() + 5;
+        }
+    }
+    QCOMPARE(rows, 146 - 1); // every height but the picture's own, set in bold
+}
+
+void CardLayoutTest::a_text_too_wide_is_found() {
+    CardContent content = card_content(inputs_of({}), heights_around(400));
+    content.inputs.push_back(QString(300, QLatin1Char('x')));
+    const CardLayout layout = laid_out(content, QPageSize::A5);
+    QCOMPARE(layout.not_fitting, std::vector<QString>{QString(300, QLatin1Char('x'))});
+}
+
+QTEST_MAIN(CardLayoutTest)
+#include "test_card_layout.moc"

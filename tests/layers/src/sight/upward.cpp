@@ -1,0 +1,2 @@
+#include "redraw/sight_draw.h"
+#include "surface/surface.h"

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "reticles/sight_mk3.h"

@@ -1,0 +1,770 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>caption</name>
+    <message>
+        <source>Высота сброса:</source>
+        <translation>Release height:</translation>
+    </message>
+    <message>
+        <source>Угол пикирования:</source>
+        <translation>Dive angle:</translation>
+    </message>
+    <message>
+        <source>Скорость самолета:</source>
+        <translation>Aircraft speed:</translation>
+    </message>
+    <message>
+        <source>Скорость цели:</source>
+        <translation>Target speed:</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>град</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>км/ч</source>
+        <translation>km/h</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>stelovir %1
+</source>
+        <translation>stelovir %1
+</translation>
+    </message>
+    <message>
+        <source>Справка: %1 --help</source>
+        <translation>Help: %1 --help</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>неизвестная команда «%1»: есть render, solve, table и card</source>
+        <translation>unknown command “%1”: there are render, solve, table and card</translation>
+    </message>
+    <message>
+        <source>лишнее слово «%1»: команда уже указана</source>
+        <translation>extra word “%1”: the command is given already</translation>
+    </message>
+    <message>
+        <source>у параметра «%1» нет значения</source>
+        <translation>the option “%1” has no value</translation>
+    </message>
+    <message>
+        <source>параметр «%1» не принимает значения</source>
+        <translation>the option “%1” takes no value</translation>
+    </message>
+    <message>
+        <source>параметр «%1» указан дважды</source>
+        <translation>the option “%1” is given twice</translation>
+    </message>
+    <message>
+        <source>параметр «%1» не относится к команде %2</source>
+        <translation>the option “%1” does not belong to the command %2</translation>
+    </message>
+    <message>
+        <source>параметр «%1» нужен командам render, solve, table и card: укажите команду</source>
+        <translation>the option “%1” is for the commands render, solve, table and card: give a command</translation>
+    </message>
+    <message>
+        <source>команде %1 нужен файл: -o ФАЙЛ</source>
+        <translation>the command %1 needs a file: -o FILE</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: %3</source>
+        <translation>%1 “%2”: %3</translation>
+    </message>
+    <message>
+        <source>%1 «%2», значение %3: %4</source>
+        <translation>%1 “%2”, value %3: %4</translation>
+    </message>
+    <message>
+        <source>--scale «%1»: масштаб прицела — от 5 до 200 % с шагом 5</source>
+        <translation>--scale “%1”: the sight scale is 5 to 200 % in steps of 5</translation>
+    </message>
+    <message>
+        <source>--reticle «%1»: такого прицела нет; есть revi, mk3, mk8 и type89 (Revi, MK3, MK8, «Тип 89»)</source>
+        <translation>--reticle “%1”: no such sight; there are revi, mk3, mk8 and type89 (Revi, MK3, MK8, “Type 89”)</translation>
+    </message>
+    <message>
+        <source>--target «%1»: такой цели нет; есть circle, tank и carrier («Круг», «Танк Т-34», «Авианосец Акаги»)</source>
+        <translation>--target “%1”: no such target; there are circle, tank and carrier (“Circle”, “T-34 tank”, “Akagi carrier”)</translation>
+    </message>
+    <message>
+        <source>--errors «%1»: нужны три числа через запятую — погрешности высоты, угла и скорости, например 50,5,50; дробная часть пишется через точку</source>
+        <translation>--errors “%1”: three numbers separated by commas are needed, the errors of the height, the angle and the speed, for example 50,5,50; a fraction is written with a point</translation>
+    </message>
+    <message>
+        <source>--center «%1»: нужны два целых числа миллиметров через запятую, от -10000 до 10000, например 44,43</source>
+        <translation>--center “%1”: two whole numbers of millimetres separated by a comma are needed, from -10000 to 10000, for example 44,43</translation>
+    </message>
+    <message>
+        <source>--dpi «%1»: нужно целое число точек на дюйм от 96 до 1200</source>
+        <translation>--dpi “%1”: a whole number of dots per inch from 96 to 1200 is needed</translation>
+    </message>
+    <message>
+        <source>--dpi относится только к картинкам .bmp и .png: .svg и .pdf — векторные рисунки</source>
+        <translation>--dpi is only for .bmp and .png pictures: .svg and .pdf are vector drawings</translation>
+    </message>
+    <message>
+        <source>--format «%1»: solve пишет в форматах text, json и csv</source>
+        <translation>--format “%1”: solve writes text, json and csv</translation>
+    </message>
+    <message>
+        <source>--format «%1»: table пишет в форматах csv, json и md</source>
+        <translation>--format “%1”: table writes csv, json and md</translation>
+    </message>
+    <message>
+        <source>--lang «%1»: такого языка нет; есть ru (русский, по умолчанию) и en (английский)</source>
+        <translation>--lang “%1”: no such language; there are ru (Russian, the default) and en (English)</translation>
+    </message>
+    <message>
+        <source>--page «%1»: размер страницы — A5, A4 или letter</source>
+        <translation>--page “%1”: the page size is A5, A4 or letter</translation>
+    </message>
+    <message>
+        <source>«%1»: имя файла картинки должно кончаться на .bmp, .png, .svg или .pdf</source>
+        <translation>“%1”: the name of a picture file must end in .bmp, .png, .svg or .pdf</translation>
+    </message>
+    <message>
+        <source>«%1»: карточка пишется в PDF, имя файла должно кончаться на .pdf</source>
+        <translation>“%1”: the card is written as PDF, the file name must end in .pdf</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: нужно число или сетка ОТ:ДО:ШАГ, например 200:2000:100</source>
+        <translation>%1 “%2”: a number or a grid FROM:TO:STEP is needed, for example 200:2000:100</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: сетка пуста — её начало больше конца</source>
+        <translation>%1 “%2”: the grid is empty, its start is beyond its end</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: шаг сетки должен быть больше нуля</source>
+        <translation>%1 “%2”: the grid&apos;s step must be greater than zero</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: в сетке больше миллиона значений</source>
+        <translation>%1 “%2”: the grid has more than a million values</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: команда %3 берёт одно значение, не сетку</source>
+        <translation>%1 “%2”: the command %3 takes one value, not a grid</translation>
+    </message>
+    <message>
+        <source>в таблице вышло бы %1 строк, а можно не больше %2</source>
+        <translation>the table would have %1 rows, and at most %2 are allowed</translation>
+    </message>
+    <message>
+        <source>в таблице карточки вышло бы %1 строк, а можно не больше %2</source>
+        <translation>the card&apos;s table would have %1 rows, and at most %2 are allowed</translation>
+    </message>
+    <message>
+        <source>замечание: %1 «%2» читается как %3, как в поле окна</source>
+        <translation>note: %1 “%2” reads as %3, as in the window&apos;s box</translation>
+    </message>
+    <message>
+        <source>замечание: %1 «%2» становится %3: полоса прокрутки окна округляет значение до целого</source>
+        <translation>note: %1 “%2” becomes %3: the window&apos;s scroll bar rounds the value to a whole number</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1».
+%2</source>
+        <translation>The file “%1” could not be written.
+%2</translation>
+    </message>
+    <message>
+        <source>Картинку не удалось записать в формате %1</source>
+        <translation>The picture could not be encoded as %1</translation>
+    </message>
+    <message>
+        <source>Карточка не записана: текст «%1» не помещается на странице</source>
+        <translation>The card was not written: the text “%1” does not fit on the page</translation>
+    </message>
+    <message>
+        <source>Стеловир: картинка прицела, %1 м, %2 град, %3 км/ч</source>
+        <translation>Stelovir: sight picture, %1 m, %2 deg, %3 km/h</translation>
+    </message>
+    <message>
+        <source>Стеловир: карточка сброса, %1 м, %2 град, %3 км/ч</source>
+        <translation>Stelovir: release card, %1 m, %2 deg, %3 km/h</translation>
+    </message>
+    <message>
+        <source>Стеловир</source>
+        <translation>Stelovir</translation>
+    </message>
+    <message>
+        <source>Стеловир — карточка бомбометания с пикирования</source>
+        <translation>Stelovir: dive bombing card</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Решение</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>По высотам сброса: угол %1 град, скорость %2 км/ч, масштаб %3 %</source>
+        <translation>By release height: angle %1 deg, speed %2 km/h, scale %3 %</translation>
+    </message>
+    <message>
+        <source>По высотам сброса (продолжение)</source>
+        <translation>By release height (continued)</translation>
+    </message>
+    <message>
+        <source>Страница %1 из %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Масштаб прицела</source>
+        <translation>Sight scale</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Тип прицела</source>
+        <translation>Sight type</translation>
+    </message>
+    <message>
+        <source>Маркер цели</source>
+        <translation>Target marker</translation>
+    </message>
+    <message>
+        <source>Скорость цели, км/ч</source>
+        <translation>Target speed, km/h</translation>
+    </message>
+    <message>
+        <source>Погрешность</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>±%1&#xa0;м, ±%2&#xa0;град, ±%3&#xa0;км/ч</source>
+        <translation>±%1&#xa0;m, ±%2&#xa0;deg, ±%3&#xa0;km/h</translation>
+    </message>
+    <message>
+        <source>Центр прицела</source>
+        <translation>Sight centre</translation>
+    </message>
+    <message>
+        <source>%1, %2&#xa0;мм</source>
+        <translation>%1, %2&#xa0;mm</translation>
+    </message>
+    <message>
+        <source>Высота, м</source>
+        <translation>Height, m</translation>
+    </message>
+    <message>
+        <source>Время, с</source>
+        <translation>Time, s</translation>
+    </message>
+    <message>
+        <source>Дальность, м</source>
+        <translation>Range, m</translation>
+    </message>
+    <message>
+        <source>Упреждение, град</source>
+        <translation>Lead, deg</translation>
+    </message>
+    <message>
+        <source>Вынос, мм</source>
+        <translation>Offset, mm</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>не учитывается</source>
+        <translation>not allowed for</translation>
+    </message>
+    <message>
+        <source>Высота сброса, м</source>
+        <translation>Release height, m</translation>
+    </message>
+    <message>
+        <source>Угол пикирования, град</source>
+        <translation>Dive angle, deg</translation>
+    </message>
+    <message>
+        <source>Скорость самолета, км/ч</source>
+        <translation>Aircraft speed, km/h</translation>
+    </message>
+    <message>
+        <source>Время падения, с</source>
+        <translation>Fall time, s</translation>
+    </message>
+    <message>
+        <source>Дальность по земле, м</source>
+        <translation>Ground range, m</translation>
+    </message>
+    <message>
+        <source>Угол упреждения, °</source>
+        <translation>Lead angle, °</translation>
+    </message>
+    <message>
+        <source>Вынос прицела, мм</source>
+        <translation>Sight offset, mm</translation>
+    </message>
+    <message>
+        <source>Вынос «+», мм</source>
+        <translation>Offset “+”, mm</translation>
+    </message>
+    <message>
+        <source>Вынос «−», мм</source>
+        <translation>Offset “−”, mm</translation>
+    </message>
+    <message>
+        <source>Стеловир: расчёт выноса прицела при бомбометании с пикирования.
+
+Использование:
+  %1 [--lang en]       открыть окно программы
+  %1 render ВВОД -o ФАЙЛ [--dpi ТОЧЕК]
+  %1 solve ВВОД [--format text|json|csv] [-o ФАЙЛ]
+  %1 table ВВОД [--format csv|json|md] [-o ФАЙЛ]
+  %1 card ВВОД [--page A5|A4|letter] -o ФАЙЛ.pdf
+  %1 --help | --version
+
+Команды:
+  render   записать картинку прицела: .bmp (тот же файл, что пишет кнопка
+           «Сохранить картинку»), .png (те же точки), .svg или .pdf
+           (векторный рисунок в натуральную величину)
+  solve    вывести решение: время падения, дальность по земле, угол
+           упреждения и вынос прицела, с --errors и отметки погрешности
+  table    вывести таблицу решений по сетке высот, углов и скоростей
+  card     записать карточку для наколенного планшета (PDF): картинку
+           в натуральную величину, исходные данные, решение и таблицу
+           по высотам сброса
+
+Ввод, общий для всех команд. Каждое значение проверяется так же, как его
+поле в окне, и с тем же сообщением; без параметра остаётся значение,
+с которым открывается окно (в скобках):
+  --height М           высота сброса, м, от 100 до 3000 (400)
+  --angle ГРАД         угол пикирования, град, от 1 до 90 (60)
+  --speed КМ/Ч         скорость самолета, км/ч, от 100 до 700 (440)
+  --scale ПРОЦЕНТ      масштаб прицела, %, от 5 до 200 с шагом 5 (100)
+  --reticle ИМЯ        тип прицела: revi, mk3, mk8, type89 или имя из списка
+                       окна: Revi, MK3, MK8, «Тип 89» (Revi)
+  --target ИМЯ         показать маркер цели: circle, tank, carrier или «Круг»,
+                       «Танк Т-34», «Авианосец Акаги» (маркера нет)
+  --target-speed КМ/Ч  скорость цели, км/ч (0)
+  --errors В,У,С       учитывать погрешность высоты, м (от 0 до 100), угла
+                       пикирования, град (от 0 до 10) и скорости, км/ч
+                       (от 0 до 100) (не учитывается)
+  --center X,Y         центр прицела, целые мм от -10000 до 10000 (44,43)
+Число читается, как его читает поле окна: дробная часть пишется через
+точку, «12,5» читается как 12. Высоту, угол и скорость с дробной частью
+полоса прокрутки окна округляет до целого; об этом выводится замечание.
+
+Сетка: в table у --height, --angle и --speed, в card у --height
+  ОТ:ДО:ШАГ            значения от ОТ до ДО с шагом ШАГ, например 200:2000:100;
+                       одно число — одно значение. Каждое значение сетки
+                       проверяется, как в окне, и считается как есть.
+                       В card --height можно дать дважды: высотой картинки
+                       и сеткой таблицы (без сетки: 9 высот через 50 м
+                       вокруг высоты картинки).
+
+Прочее:
+  -o, --output ФАЙЛ    куда записать; solve и table без него выводят
+                       в стандартный вывод
+  --format ФОРМАТ      solve: text (по умолчанию, как подсказка картинки
+                       в окне), json или csv; table: csv (по умолчанию),
+                       json или md
+  --dpi ТОЧЕК          render .bmp и .png: точек на дюйм, от 96 до 1200
+                       (96, как у окна)
+  --page РАЗМЕР        card: A5 (по умолчанию), A4 или letter
+  --lang ЯЗЫК          язык окна и команд: ru — русский (по умолчанию),
+                       en — английский
+  -h, --help           эта справка
+  -v, --version        версия программы
+Параметры Qt (-platform, -style и другие) передаются окну; render и card
+работают без дисплея.
+
+Примеры:
+  %1 render --height 800 --angle 45 --reticle mk3 -o sight.bmp
+  %1 render --target tank --target-speed 36 --errors 50,5,50 -o sight.svg
+  %1 solve --height 1200 --angle 70 --speed 500 --format json
+  %1 table --height 200:2000:100 --angle 30:80:10 --format md
+  %1 card --height 600 --angle 65 --target tank --page A5 -o card.pdf
+
+Состояние выхода: 0 — готово; 1 — файл не записан; 2 — неверный вызов
+или значение, которое окно не принимает (ничего не записано).
+</source>
+        <translation>Stelovir: sight offset calculator for dive bombing.
+
+Usage:
+  %1 [--lang en]       open the program&apos;s window
+  %1 render INPUT -o FILE [--dpi DOTS]
+  %1 solve INPUT [--format text|json|csv] [-o FILE]
+  %1 table INPUT [--format csv|json|md] [-o FILE]
+  %1 card INPUT [--page A5|A4|letter] -o FILE.pdf
+  %1 --help | --version
+
+Commands:
+  render   write the sight picture: .bmp (the file the &quot;Save picture&quot;
+           button writes), .png (the same pixels), .svg or .pdf
+           (a vector drawing at true size)
+  solve    print the solution: fall time, ground range, lead angle
+           and sight offset, with --errors also the error band&apos;s marks
+  table    print a table of solutions over a grid of heights, angles
+           and speeds
+  card     write a kneeboard card (PDF): the picture at true size,
+           the inputs, the solution and a table over release heights
+
+Input, shared by all commands. Each value is checked as its box in the
+window checks it, with the same message; an option not given keeps the
+value the window opens with (in brackets):
+  --height M           release height, m, 100 to 3000 (400)
+  --angle DEG          dive angle, deg, 1 to 90 (60)
+  --speed KMH          aircraft speed, km/h, 100 to 700 (440)
+  --scale PERCENT      sight scale, %, 5 to 200 in steps of 5 (100)
+  --reticle NAME       sight type: revi, mk3, mk8, type89 or a name from the
+                       window&apos;s list: Revi, MK3, MK8, &quot;Type 89&quot; (Revi)
+  --target NAME        show a target marker: circle, tank, carrier or
+                       &quot;Circle&quot;, &quot;T-34 tank&quot;, &quot;Akagi carrier&quot; (no marker)
+  --target-speed KMH   target speed, km/h (0)
+  --errors H,A,S       allow for errors of the height, m (0 to 100), the dive
+                       angle, deg (0 to 10) and the speed, km/h (0 to 100)
+                       (not allowed for)
+  --center X,Y         sight centre, whole mm from -10000 to 10000 (44,43)
+A number is read as the window&apos;s box reads it: a fraction is written with
+a point, &quot;12,5&quot; reads as 12. A height, angle or speed with a fraction is
+rounded to a whole number by the window&apos;s scroll bar; a note says so.
+
+Grid: in table for --height, --angle and --speed, in card for --height
+  FROM:TO:STEP         values from FROM to TO in steps of STEP, for example
+                       200:2000:100; one number is one value. Each value of
+                       the grid is checked as in the window and taken as it is.
+                       In card --height may be given twice: the picture&apos;s
+                       height and the table&apos;s grid (without a grid: 9 heights
+                       50 m apart around the picture&apos;s height).
+
+Other:
+  -o, --output FILE    where to write; without it solve and table write
+                       to standard output
+  --format FORMAT      solve: text (the default, as the picture&apos;s tooltip
+                       in the window), json or csv; table: csv (the
+                       default), json or md
+  --dpi DOTS           render .bmp and .png: dots per inch, 96 to 1200
+                       (96, as in the window)
+  --page SIZE          card: A5 (the default), A4 or letter
+  --lang LANGUAGE      language of the window and the commands: ru, Russian
+                       (the default), or en, English
+  -h, --help           this help
+  -v, --version        the program&apos;s version
+Qt&apos;s options (-platform, -style and others) go to the window; render and
+card work without a display.
+
+Examples:
+  %1 render --height 800 --angle 45 --reticle mk3 -o sight.bmp
+  %1 render --target tank --target-speed 36 --errors 50,5,50 -o sight.svg
+  %1 solve --height 1200 --angle 70 --speed 500 --format json
+  %1 table --height 200:2000:100 --angle 30:80:10 --format md
+  %1 card --height 600 --angle 65 --target tank --page A5 -o card.pdf
+
+Exit status: 0, done; 1, a file was not written; 2, a wrong call or a value
+the window does not accept (nothing written).
+</translation>
+    </message>
+</context>
+<context>
+    <name>inputs</name>
+    <message>
+        <source>Диапазон значений от 100 до 3000</source>
+        <translation>Range of values: 100 to 3000</translation>
+    </message>
+    <message>
+        <source>Диапазон значений от 1 до 90</source>
+        <translation>Range of values: 1 to 90</translation>
+    </message>
+    <message>
+        <source>Диапазон значений от 100 до 700</source>
+        <translation>Range of values: 100 to 700</translation>
+    </message>
+    <message>
+        <source>Диапазон значений от 0 до 100</source>
+        <translation>Range of values: 0 to 100</translation>
+    </message>
+    <message>
+        <source>Диапазон значений от 0 до 10</source>
+        <translation>Range of values: 0 to 10</translation>
+    </message>
+</context>
+<context>
+    <name>language</name>
+    <message>
+        <source>ru_RU</source>
+        <extracomment>The name of the locale whose way of writing numbers the texts follow.</extracomment>
+        <translation>en_US</translation>
+    </message>
+</context>
+<context>
+    <name>lists</name>
+    <message>
+        <source>Revi</source>
+        <translation>Revi</translation>
+    </message>
+    <message>
+        <source>MK3</source>
+        <translation>MK3</translation>
+    </message>
+    <message>
+        <source>MK8</source>
+        <translation>MK8</translation>
+    </message>
+    <message>
+        <source>Тип 89</source>
+        <translation>Type 89</translation>
+    </message>
+    <message>
+        <source>Круг</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Танк Т-34</source>
+        <translation>T-34 tank</translation>
+    </message>
+    <message>
+        <source>Авианосец Акаги</source>
+        <translation>Akagi carrier</translation>
+    </message>
+</context>
+<context>
+    <name>output</name>
+    <message>
+        <source>Картинку не удалось записать в формате BMP</source>
+        <translation>The picture could not be encoded as BMP</translation>
+    </message>
+    <message>
+        <source>Нет доступа</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Файловая система открыта только для чтения</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Диск заполнен</source>
+        <translation>Disk full</translation>
+    </message>
+    <message>
+        <source>Превышена дисковая квота</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Нет такого каталога</source>
+        <translation>No such folder</translation>
+    </message>
+    <message>
+        <source>Часть пути не является каталогом</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>На месте файла находится каталог</source>
+        <translation>A folder stands where the file should be</translation>
+    </message>
+    <message>
+        <source>Слишком длинное имя файла</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Слишком много символических ссылок в пути</source>
+        <translation>Too many symbolic links in the path</translation>
+    </message>
+    <message>
+        <source>Открыто слишком много файлов</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Ошибка ввода-вывода</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Файл занят</source>
+        <translation>File busy</translation>
+    </message>
+    <message>
+        <source>Файл не записан</source>
+        <translation>File not written</translation>
+    </message>
+    <message>
+        <source>Файл не записан (системная ошибка %1)</source>
+        <translation>File not written (system error %1)</translation>
+    </message>
+    <message>
+        <source>%1 м, %2°, %3 км/ч</source>
+        <translation>%1 m, %2°, %3 km/h</translation>
+    </message>
+    <message>
+        <source>Отметка «%1» (%2): решения нет, отметки на картинке нет</source>
+        <translation>Mark “%1” (%2): no solution, no mark on the picture</translation>
+    </message>
+    <message>
+        <source>Отметка «%1» (%2): вынос прицела %3 мм</source>
+        <translation>Mark “%1” (%2): sight offset %3 mm</translation>
+    </message>
+    <message>
+        <source>Время падения: %1 с
+Дальность по земле: %2 м
+Угол упреждения: %3°
+Вынос прицела: %4 мм</source>
+        <translation>Fall time: %1 s
+Ground range: %2 m
+Lead angle: %3°
+Sight offset: %4 mm</translation>
+    </message>
+</context>
+<context>
+    <name>stelovir::Form1</name>
+    <message>
+        <source>Стеловир</source>
+        <translation>Stelovir</translation>
+    </message>
+    <message>
+        <source>Ошибка ввода данных</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>Прицел</source>
+        <translation>Sight</translation>
+    </message>
+    <message>
+        <source>Высота сброса, м</source>
+        <translation>Release height, m</translation>
+    </message>
+    <message>
+        <source>Угол пикирования, град</source>
+        <translation>Dive angle, deg</translation>
+    </message>
+    <message>
+        <source>Скорость самолета, км/ч</source>
+        <translation>Aircraft speed, km/h</translation>
+    </message>
+    <message>
+        <source>Погрешность высоты, м</source>
+        <translation>Height error, m</translation>
+    </message>
+    <message>
+        <source>Погрешность угла пикирования, град</source>
+        <translation>Dive angle error, deg</translation>
+    </message>
+    <message>
+        <source>Погрешность скорости, км/ч</source>
+        <translation>Speed error, km/h</translation>
+    </message>
+    <message>
+        <source>Скорость цели, км/ч</source>
+        <translation>Target speed, km/h</translation>
+    </message>
+    <message>
+        <source>Масштаб прицела</source>
+        <translation>Sight scale</translation>
+    </message>
+    <message>
+        <source>Тип прицела</source>
+        <translation>Sight type</translation>
+    </message>
+    <message>
+        <source>Маркер цели</source>
+        <translation>Target marker</translation>
+    </message>
+    <message>
+        <source>Изображение прицела</source>
+        <translation>Picture of the sight</translation>
+    </message>
+    <message>
+        <source>Пикирующий бомбардировщик, лист с расчётами выноса и клавиатура калькулятора</source>
+        <translation>A dive bomber, a sheet of sight offset calculations and a calculator keypad</translation>
+    </message>
+    <message>
+        <source>Стеловир, версия %1
+
+Расчёт выноса прицела при бомбометании с пикирования.</source>
+        <translation>Stelovir, version %1
+
+Sight offset calculator for dive bombing.</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить картинку в файл «Bomb_sight.bmp».
+%1</source>
+        <translation>The picture could not be saved to the file “Bomb_sight.bmp”.
+%1</translation>
+    </message>
+    <message>
+        <source>Ошибка сохранения</source>
+        <translation>Save error</translation>
+    </message>
+    <message>
+        <source>Графическое определение выноса прицела</source>
+        <translation>Graphical sight offset</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Вверх</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Влево</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>По центру</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Вправо</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Вниз</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Сохранить картинку</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Input data</translation>
+    </message>
+    <message>
+        <source>Дополнительные настройки</source>
+        <translation>Additional settings</translation>
+    </message>
+    <message>
+        <source>Учитывать погрешность при определении параметров бомбометания</source>
+        <translation>Allow for input errors when solving the release</translation>
+    </message>
+    <message>
+        <source>Показать  маркер цели</source>
+        <translation>Show target marker</translation>
+    </message>
+</context>
+</TS>
