@@ -17,14 +17,14 @@ constexpr unsigned bit(Command command) {
 constexpr unsigned any_command =
     bit(Command::render) | bit(Command::solve) | bit(Command::table) | bit(Command::card);
 
-struct OptionSpec {
+struct OptionRule {
     std::string_view key;
     char short_name;
     bool takes_value;
     unsigned commands;
 };
 
-constexpr std::array<OptionSpec, 16> option_specs{{
+constexpr std::array<OptionRule, 16> option_specs{{
     {"height", 0, true, any_command},
     {"angle", 0, true, any_command},
     {"speed", 0, true, any_command},
@@ -70,13 +70,13 @@ bool listed(const std::array<std::string_view, n>& names, std::string_view name)
     return std::ranges::find(names, name) != names.end();
 }
 
-const OptionSpec* spec_by_key(std::string_view key) {
-    const auto found = std::ranges::find(option_specs, key, &OptionSpec::key);
+const OptionRule* rule_by_key(std::string_view key) {
+    const auto found = std::ranges::find(option_specs, key, &OptionRule::key);
     return found == option_specs.end() ? nullptr : &*found;
 }
 
-const OptionSpec* spec_by_letter(char letter) {
-    const auto found = std::ranges::find(option_specs, letter, &OptionSpec::short_name);
+const OptionRule* rule_by_letter(char letter) {
+    const auto found = std::ranges::find(option_specs, letter, &OptionRule::short_name);
     return found == option_specs.end() ? nullptr : &*found;
 }
 
@@ -132,26 +132,26 @@ private:
         if (equals == std::string::npos)
             if (std::optional<QString> taken = take_toolkit(argument, name))
                 return taken->isEmpty() ? std::nullopt : taken;
-        const OptionSpec* spec = spec_by_key(name);
-        if (spec == nullptr)
+        const OptionRule* rule = rule_by_key(name);
+        if (rule == nullptr)
             return cli_text::unknown_option(q(written));
         std::optional<std::string> value;
         if (equals != std::string::npos)
             value = body.substr(equals + 1);
-        return take_option(*spec, written, std::move(value));
+        return take_option(*rule, written, std::move(value));
     }
 
     std::optional<QString> take_short(const std::string& argument) {
         const std::string name = argument.substr(1);
         if (std::optional<QString> taken = take_toolkit(argument, name))
             return taken->isEmpty() ? std::nullopt : taken;
-        const OptionSpec* spec = spec_by_letter(argument[1]);
-        if (spec == nullptr || (argument.size() > 2 && !spec->takes_value))
+        const OptionRule* rule = rule_by_letter(argument[1]);
+        if (rule == nullptr || (argument.size() > 2 && !rule->takes_value))
             return cli_text::unknown_option(q(argument));
         std::optional<std::string> value;
         if (argument.size() > 2)
             value = argument.substr(2);
-        return take_option(*spec, argument.substr(0, 2), std::move(value));
+        return take_option(*rule, argument.substr(0, 2), std::move(value));
     }
 
     // A toolkit option, kept with its value for the toolkit: nothing when the
@@ -170,12 +170,12 @@ private:
         return QString();
     }
 
-    std::optional<QString> take_option(const OptionSpec& spec, const std::string& written,
+    std::optional<QString> take_option(const OptionRule& rule, const std::string& written,
                                        std::optional<std::string> value) {
-        if (!spec.takes_value) {
+        if (!rule.takes_value) {
             if (value)
                 return cli_text::unexpected_value(q(written));
-            if (spec.key == "help")
+            if (rule.key == "help")
                 invocation_.help = true;
             else
                 invocation_.version = true;
@@ -187,7 +187,7 @@ private:
             value = arguments_[next_++];
         }
         invocation_.options.push_back(
-            {.written = written, .key = std::string(spec.key), .value = std::move(*value)});
+            {.written = written, .key = std::string(rule.key), .value = std::move(*value)});
         return std::nullopt;
     }
 
@@ -196,8 +196,8 @@ private:
     std::optional<QString> check_belonging() const {
         const Command command = invocation_.command;
         for (const GivenOption& option : invocation_.options) {
-            const OptionSpec& spec = *spec_by_key(option.key);
-            if ((spec.commands & bit(command)) == 0) {
+            const OptionRule& rule = *rule_by_key(option.key);
+            if ((rule.commands & bit(command)) == 0) {
                 if (command == Command::window)
                     return cli_text::option_needs_command(q(option.written));
                 return cli_text::option_not_for_command(q(option.written),
