@@ -34,7 +34,10 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
     , present_(present ? std::move(present) : modal_message_box(this))
     , caption_words_(interface_caption_words()) {
     setWindowTitle(tr("Стеловир"));
-    setWindowIcon(window_icon());
+    // The application's icon where the program has set one, read once for
+    // every window; otherwise the window's own.
+    if (QGuiApplication::windowIcon().isNull())
+        setWindowIcon(window_icon());
     setFont(window_font());
     // The window keeps the platform's face colour; only the fixed images
     // carry their own.

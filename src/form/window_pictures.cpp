@@ -1,22 +1,13 @@
 #include "form/window_pictures.h"
 
+#include "form/embedded_picture.h"
+
 #include <QEvent>
-#include <QImageReader>
 #include <QLabel>
-#include <QPixmap>
 
 namespace stelovir {
 
 namespace {
-
-// An embedded picture, read as the PNG it is. Reading a file whose format
-// is not given asks every image format plugin installed whether it reads the
-// file, loading them all.
-QPixmap png_picture(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
 
 QString at_2x(const QString& path) {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
@@ -59,13 +50,9 @@ private:
 
 } // namespace
 
-// Pixmaps rather than files: QIcon::addFile would add the @2x file a second
-// time on a high-density screen.
+// Each rendition is read when a widget first draws it at its ratio.
 QIcon window_picture(const QString& path) {
-    QIcon picture;
-    picture.addPixmap(png_picture(path));
-    picture.addPixmap(png_picture(at_2x(path)));
-    return picture;
+    return QIcon(new EmbeddedPictureEngine({path, at_2x(path)}));
 }
 
 void show_window_picture(QLabel& label, const QString& path) {
@@ -73,11 +60,11 @@ void show_window_picture(QLabel& label, const QString& path) {
 }
 
 QIcon window_icon() {
-    QIcon icon;
+    std::vector<QString> paths;
     for (const char* file : {"icon_16.png", "icon_24.png", "icon.png", "icon_48.png", "icon@2x.png",
                              "icon_128.png", "icon_256.png"})
-        icon.addPixmap(png_picture(QStringLiteral(":/images/") + QLatin1String(file)));
-    return icon;
+        paths.push_back(QStringLiteral(":/images/") + QLatin1String(file));
+    return QIcon(new EmbeddedPictureEngine(paths));
 }
 
 } // namespace stelovir
