@@ -2,6 +2,7 @@
 // through the window, against the least a redraw must do: clearing the
 // picture. Prints the ratios the program is held to after the table.
 #include "form/form1.h"
+#include "heaviest_case.h"
 #include "painter_surface.h"
 #include "raster/raster_surface.h"
 #include "redraw/routine_table.h"
@@ -11,6 +12,7 @@
 #include "sight/sight_calc.h"
 #include "sight/sight_err.h"
 #include "support/startup_state.h"
+#include "user_measures.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -24,32 +26,14 @@
 #include <vector>
 
 using namespace stelovir;
+namespace bench = stelovir::bench;
 using stelovir::testing::startup_controls;
 using stelovir::testing::startup_state;
 
 namespace {
 
-constexpr double degrees = single_pi / 180;
-
-// MK3, the carrier at 36 km/h, the band for 50 m, 5 degrees and 50 km/h, scale 40.
-SightState heaviest_state() {
-    SightState s = startup_state();
-    s.sight_scale = 40;
-    s.err_height = 50;
-    s.err_angle = 5 * degrees;
-    s.err_speed = 50;
-    return s;
-}
-
-ControlView heaviest_controls() {
-    ControlView c = startup_controls();
-    c.Text7 = "36";
-    c.Combo1 = "MK3";
-    c.Combo2 = "Авианосец Акаги";
-    c.Check1 = true;
-    c.Check2 = true;
-    return c;
-}
+using stelovir::bench::heaviest_controls;
+using stelovir::bench::heaviest_state;
 
 void BM_Cls(benchmark::State& st) {
     RasterSurface surface;
@@ -168,10 +152,13 @@ class MedianReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 medians.emplace_back(run.run_name.function_name,
                                      run.GetAdjustedRealTime() /
                                          benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9);
+                for (const auto& [counter, value] : run.counters)
+                    counters.emplace_back(run.run_name.function_name + "." + counter, value.value);
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -183,7 +170,16 @@ public:
         return 0;
     }
 
+    // The median of a benchmark's counter, 0 when it did not run.
+    double counter(const std::string& name) const {
+        for (const auto& [key, value] : counters)
+            if (key == name)
+                return value;
+        return 0;
+    }
+
     std::vector<std::pair<std::string, double>> medians; // nanoseconds
+    std::vector<std::pair<std::string, double>> counters;
 };
 
 } // namespace
@@ -230,11 +226,11 @@ int main(int argc, char** argv) {
     const double baseline = reporter.median("BM_heaviest_redraw_QPainter");
     const double paste = reporter.median("BM_window_paste_height");
     const double arrow = reporter.median("BM_window_arrow_angle");
+    bool met = true;
     if (floor <= 0 || heaviest <= 0 || baseline <= 0 || paste <= 0 || arrow <= 0) {
         std::printf("\nRatios need the Cls, heaviest, QPainter and window cases in the run.\n");
-        return 0;
+        return bench::measure_what_users_feel() ? 0 : 1;
     }
-    bool met = true;
     const auto line = [&met](const char* what, double value, const char* unit, const char* limit,
                              bool ok) {
         met = met && ok;
@@ -243,10 +239,14 @@ int main(int argc, char** argv) {
     };
     std::printf("\nWhat the program is held to, from these medians:\n");
     std::printf("  %-42s %12s  %-10s %s\n", "measure", "value", "limit", "verdict");
-    line("heaviest redraw / Cls floor", heaviest / floor, "x", "<= 10 x", heaviest / floor <= 10);
-    line("QPainter baseline / heaviest redraw", baseline / heaviest, "x", ">= 20 x",
-         baseline / heaviest >= 20);
+    line("heaviest redraw / Cls floor", heaviest / floor, "x", "<= 5 x", heaviest / floor <= 5);
+    line("QPainter baseline / heaviest redraw", baseline / heaviest, "x", ">= 30 x",
+         baseline / heaviest >= 30);
+    if (const double slowdown = reporter.counter("BM_Sight_calc_after_Cls.slowdown"))
+        line("Sight_calc right after a clear / lanes cleared", slowdown, "x", "<= 1.5 x",
+             slowdown <= 1.5);
     line("pasted height, cascade and repaint", paste / 1000, "us", "< 1000 us", paste < 1e6);
     line("angle arrow step, cascade and repaint", arrow / 1000, "us", "< 1000 us", arrow < 1e6);
+    met = bench::measure_what_users_feel() && met;
     return met ? 0 : 1;
 }

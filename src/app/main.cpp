@@ -1,7 +1,9 @@
+#include "app/startup_preparation.h"
 #include "cli/command_line.h"
 #include "form/form1.h"
 #include "form/window_language.h"
 #include "form/window_pictures.h"
+#include "form/window_system_options.h"
 
 #include <QApplication>
 
@@ -19,12 +21,15 @@ int main(int argc, char* argv[]) {
     if (const int* status = std::get_if<int>(&answer))
         return *status;
 
+    stelovir::StartupPreparation preparation;
+    stelovir::set_window_system_options();
     QApplication app(argc, argv);
     const stelovir::Language language = std::get<stelovir::WindowCall>(answer).language;
     if (const QString problem = stelovir::install_window_language(app, language);
         !problem.isEmpty())
         std::fprintf(stderr, "stelovir: %s\n", qPrintable(problem));
     QApplication::setWindowIcon(stelovir::window_icon());
+    preparation.wait();
     stelovir::Form1 window;
     window.show();
     return app.exec();

@@ -1,8 +1,10 @@
 #include "form/bomb_sight_view.h"
 
+#include "form/changed_region.h"
 #include "form/focus_frame.h"
 
 #include <QHelpEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -35,10 +37,32 @@ const QImage& BombSightView::picture_at(qreal ratio) {
     return device_->image();
 }
 
-void BombSightView::paintEvent(QPaintEvent*) {
+// Each redraw draws the whole picture anew, but a step of a value moves only
+// a few of its lines and changes one line of the caption: only that is
+// repainted, with the picture buttons above it. At another pixel ratio the
+// picture is drawn again at device pixels, where a change may reach further
+// than it does in the kept picture: it is repainted whole.
+void BombSightView::picture_changed() {
+    if (devicePixelRatioF() != 1) {
+        shown_ = QImage();
+        update();
+    } else if (shown_.size() != kept_.size() || shown_.format() != kept_.format()) {
+        shown_ = kept_.copy();
+        update();
+    } else {
+        update(take_changed_region(kept_, shown_));
+    }
+}
+
+// Rectangle by rectangle: each a plain copy into the window, where the whole
+// picture clipped to several rectangles would be blended pixel by pixel.
+void BombSightView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
-    painter.drawImage(QRectF(0, 0, kept_.width(), kept_.height()), picture_at(ratio));
+    const QImage& picture = picture_at(ratio);
+    for (const QRect& part : event->region())
+        painter.drawImage(part, picture,
+                          QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
     // Over the picture's edge, on the screen only: the kept picture stays as drawn.
     draw_focus_frame(painter, *this);
 }

@@ -4,6 +4,7 @@
 #include "form/box_number.h"
 #include "form/input_scroll_bar.h"
 #include "form/twips.h"
+#include "form/window_fonts.h"
 #include "form/window_pictures.h"
 #include "language/interface_texts.h"
 #include "output/solution_summary.h"
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,11 +34,11 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
     , present_(present ? std::move(present) : modal_message_box(this))
     , caption_words_(interface_caption_words()) {
     setWindowTitle(tr("Стеловир"));
-    setWindowIcon(window_icon());
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPointSize(8);
-    setFont(font);
+    // The application's icon where the program has set one, read once for
+    // every window; otherwise the window's own.
+    if (QGuiApplication::windowIcon().isNull())
+        setWindowIcon(window_icon());
+    setFont(window_font());
     // The window keeps the platform's face colour; only the fixed images
     // carry their own.
 
@@ -57,7 +57,14 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
+    // Every redraw of Load clears the picture, so only the last one is ever
+    // seen: they are counted as they come and drawn once, when Load is done.
+    // Load changes nothing after its last redraw.
+    loading_ = true;
     Form_Load();
+    loading_ = false;
+    if (redraw_count_ > 0)
+        draw_picture();
     bomb_sight->setFocus();
 }
 
@@ -138,8 +145,13 @@ QString Form1::solution_text() const {
 void Form1::redraw() {
     ++redraw_count_;
     drawn_ = state_;
+    if (!loading_)
+        draw_picture();
+}
+
+void Form1::draw_picture() {
     Sight_draw(state_, control_view(), drawing_, state_.sight_scale, caption_words_);
-    bomb_sight->update();
+    bomb_sight->picture_changed();
     describe_sight();
 }
 

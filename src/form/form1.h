@@ -85,6 +85,7 @@ private:
 
     // Sight_draw(sight_scale) with the controls as they stand, then repaint.
     void redraw();
+    void draw_picture();
     ControlView control_view() const;
     // The entries the lists' texts name, as the drawing routines know them:
     // the text shown turned back from the interface's language.
@@ -107,7 +108,8 @@ private:
     DisplayList display_list_;        // the same calls, for drawing at other resolutions
     SurfaceFanout drawing_{surface_}; // where every redraw draws
     int redraw_count_ = 0;
-    SightState drawn_; // the inputs of the last full redraw
+    bool loading_ = false; // Load is running: redraws are counted, drawn when it ends
+    SightState drawn_;     // the inputs of the last full redraw
 
     BombSightView* bomb_sight = nullptr;
     QLineEdit* Text1 = nullptr;

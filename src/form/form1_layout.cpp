@@ -1,12 +1,15 @@
 // Creation and placement of the window's controls, positions in twips.
 #include "form/bomb_sight_view.h"
 #include "form/command_button.h"
+#include "form/edit_history_limit.h"
 #include "form/focused_wheel_filter.h"
 #include "form/form1.h"
 #include "form/input_scroll_bar.h"
+#include "form/kept_group_box.h"
 #include "form/picture_box.h"
 #include "form/return_key_filter.h"
 #include "form/twips.h"
+#include "form/window_fonts.h"
 #include "form/window_pictures.h"
 #include "form/wrapping_check_box.h"
 #include "inputs/input_fields.h"
@@ -19,11 +22,17 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 
 namespace stelovir {
 
 namespace {
+
+// A scroll bar paints every pixel of its own: filling its background first
+// changes no pixel, and tells the toolkit that the frame and window beneath
+// need no repaint when the bar steps.
+void opaque(QScrollBar* bar) {
+    bar->setAutoFillBackground(true);
+}
 
 template <typename Widget> Widget* placed(Widget* widget, const char* name, const QRect& rect) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -41,6 +50,7 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& caption, co
 QLineEdit* make_text_box(QWidget* parent, const char* name, const QString& text, const QRect& rect,
                          bool centred = true) {
     auto* box = placed(new QLineEdit(text, parent), name, rect);
+    new EditHistoryLimit(*box); // owned by the box
     if (centred)
         box->setAlignment(Qt::AlignCenter);
     return box;
@@ -51,6 +61,13 @@ QGroupBox* make_frame(QWidget* parent, const char* name, const QString& caption,
     return placed(new QGroupBox(caption, parent), name, rect);
 }
 
+// The frames under the text boxes and scroll bars, which repaint as the user
+// works, keep their rendering.
+QGroupBox* make_kept_frame(QWidget* parent, const char* name, const QString& caption,
+                           const QRect& rect) {
+    return placed(new KeptGroupBox(caption, parent), name, rect);
+}
+
 QComboBox* make_combo(QWidget* parent, const char* name, const QStringList& items,
                       const QRect& rect) {
     auto* combo = placed(new QComboBox(parent), name, rect);
@@ -58,6 +75,7 @@ QComboBox* make_combo(QWidget* parent, const char* name, const QStringList& item
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     combo->lineEdit()->installEventFilter(new ReturnKeyFilter(combo));
+    new EditHistoryLimit(*combo->lineEdit()); // owned by the text part
     // The wheel neither takes the focus to a list nor changes one without it.
     combo->setFocusPolicy(Qt::StrongFocus);
     combo->installEventFilter(new FocusedWheelFilter(combo));
@@ -92,13 +110,6 @@ template <typename Table> QStringList shown_names(const Table& table) {
     return names;
 }
 
-QFont sign_font() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-    font.setPointSize(12);
-    return font;
-}
-
 } // namespace
 
 void Form1::create_controls() {
@@ -112,6 +123,7 @@ void Form1::create_controls() {
     HScroll1 =
         placed(new InputScrollBar(Qt::Horizontal, scale::bar_minimum, scale::bar_maximum, 10, this),
                "HScroll1", twips_rect(1800, 5640, 2775, 255));
+    opaque(HScroll1);
     Label8 = make_label(this, "Label8", "Label8", twips_rect(4680, 5640, 375, 375), true);
     make_label(this, "Label9", "%", twips_rect(5040, 5640, 255, 255));
 
@@ -160,7 +172,8 @@ void Form1::create_sight_frame() {
 }
 
 void Form1::create_input_frame() {
-    Frame1 = make_frame(this, "Frame1", tr("Исходные данные"), twips_rect(5520, 2520, 4815, 1695));
+    Frame1 =
+        make_kept_frame(this, "Frame1", tr("Исходные данные"), twips_rect(5520, 2520, 4815, 1695));
     make_label(Frame1, "Label1", tr("Высота сброса, м"), twips_rect(240, 300, 2415, 375));
     make_label(Frame1, "Label2", tr("Угол пикирования, град"), twips_rect(225, 750, 2415, 375));
     make_label(Frame1, "Label3", tr("Скорость самолета, км/ч"), twips_rect(240, 1200, 2895, 345));
@@ -178,6 +191,12 @@ void Form1::create_input_frame() {
     make_label(Frame1, "Label4", "-/+", twips_rect(3480, 240, 495, 375), true)->setFont(signs);
     make_label(Frame1, "Label5", "+/-", twips_rect(3480, 720, 495, 375), true)->setFont(signs);
     make_label(Frame1, "Label6", "+/-", twips_rect(3480, 1200, 495, 375), true)->setFont(signs);
+    // The signs' boxes overlap the bars by a pixel: the bars lie above them,
+    // so that stepping a bar repaints the bar alone.
+    for (QScrollBar* bar : {VScroll1, VScroll2, VScroll3}) {
+        opaque(bar);
+        bar->raise();
+    }
 
     // The value and error boxes belong to the window and lie over the frame.
     Text1 = make_text_box(this, "Text1", "Text1", twips_rect(8160, 2760, 567, 340));
@@ -189,8 +208,8 @@ void Form1::create_input_frame() {
 }
 
 void Form1::create_options_frame() {
-    Frame3 = make_frame(this, "Frame3", tr("Дополнительные настройки"),
-                        twips_rect(5520, 4320, 4815, 1695));
+    Frame3 = make_kept_frame(this, "Frame3", tr("Дополнительные настройки"),
+                             twips_rect(5520, 4320, 4815, 1695));
     Check1 = placed(new WrappingCheckBox(
                         tr("Учитывать погрешность при определении параметров бомбометания"), this),
                     "Check1", twips_rect(5640, 4560, 4575, 375));

@@ -56,7 +56,7 @@ void Form1::Check1_Click() {
     if (ticked) {
         // The band goes over the picture already shown, without a redraw.
         sight_err(state_, drawing_, state_.err_height, state_.err_angle, state_.err_speed);
-        bomb_sight->update();
+        bomb_sight->picture_changed();
     } else {
         redraw();
     }

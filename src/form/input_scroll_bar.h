@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QScrollBar>
+#include "form/kept_scroll_bar.h"
+
 #include <QStyle>
 
 namespace stelovir {
@@ -17,7 +18,9 @@ namespace stelovir {
 // held. finish_press() ends it as if the button had come up: a message box
 // that opens inside the press takes the button's release, which would then
 // never reach the bar.
-class InputScrollBar final : public QScrollBar {
+//
+// It repaints from kept pictures of its looks (see KeptScrollBar).
+class InputScrollBar final : public KeptScrollBar {
     Q_OBJECT
 public:
     InputScrollBar(Qt::Orientation orientation, int minimum, int maximum, int initial,

@@ -1,8 +1,9 @@
 #include "form/window_pictures.h"
 
+#include "form/embedded_picture.h"
+
 #include <QEvent>
 #include <QLabel>
-#include <QPixmap>
 
 namespace stelovir {
 
@@ -23,7 +24,7 @@ public:
         : QObject(&label)
         , label_(label)
         , picture_(window_picture(path))
-        , size_(QPixmap(path).size()) {
+        , size_(picture_.availableSizes().value(0)) {
         label.installEventFilter(this);
         show_at(label.devicePixelRatio());
     }
@@ -49,13 +50,9 @@ private:
 
 } // namespace
 
-// Pixmaps rather than files: QIcon::addFile would add the @2x file a second
-// time on a high-density screen.
+// Each rendition is read when a widget first draws it at its ratio.
 QIcon window_picture(const QString& path) {
-    QIcon picture;
-    picture.addPixmap(QPixmap(path));
-    picture.addPixmap(QPixmap(at_2x(path)));
-    return picture;
+    return QIcon(new EmbeddedPictureEngine({path, at_2x(path)}));
 }
 
 void show_window_picture(QLabel& label, const QString& path) {
@@ -63,11 +60,11 @@ void show_window_picture(QLabel& label, const QString& path) {
 }
 
 QIcon window_icon() {
-    QIcon icon;
+    std::vector<QString> paths;
     for (const char* file : {"icon_16.png", "icon_24.png", "icon.png", "icon_48.png", "icon@2x.png",
                              "icon_128.png", "icon_256.png"})
-        icon.addPixmap(QPixmap(QStringLiteral(":/images/") + QLatin1String(file)));
-    return icon;
+        paths.push_back(QStringLiteral(":/images/") + QLatin1String(file));
+    return QIcon(new EmbeddedPictureEngine(paths));
 }
 
 } // namespace stelovir

@@ -50,9 +50,6 @@ void CoverageMask::blend_over(std::uint32_t background_pixel, std::uint32_t ink_
 
 void blend_coverage(const PixelView& view, int left, int top, const CoverageMask& cover,
                     std::uint32_t ink) {
-    const auto blend = [ink](std::uint32_t p, std::uint32_t a) {
-        return a == 255 ? p & ink : blend_pixel(p, a, ink);
-    };
     // The kept blend over the background serves only the ink it was made with.
     const bool kept = cover.ink == ink && cover.over_background.size() == cover.alpha.size();
     const std::uint32_t background = cover.background;
@@ -72,11 +69,25 @@ void blend_coverage(const PixelView& view, int left, int top, const CoverageMask
         std::uint32_t* p = view.pixels + static_cast<std::ptrdiff_t>(y) * view.stride + x0;
         std::uint32_t* const end = p + (x1 - x0);
         if (kept) {
-            for (const std::uint32_t* o = over + k; p != end; ++p, ++a, ++o)
-                *p = *p == background ? *o : blend(*p, *a);
+            // Mostly the run lands on plain background, where the kept blend
+            // is the result: a look along the run, then one copy.
+            std::uint32_t differ = 0;
+            for (const std::uint32_t* q = p; q != end; ++q)
+                differ |= *q ^ background;
+            if (differ == 0) {
+                std::copy(over + k, over + k + (end - p), p);
+                continue;
+            }
+            // Written without branches, so that the compiler works several
+            // pixels at once; blend_pixel covers full and empty coverage too.
+            const std::uint32_t* o = over + k;
+            const std::ptrdiff_t n = end - p;
+            for (std::ptrdiff_t i = 0; i < n; ++i)
+                p[i] = p[i] == background ? o[i] : blend_pixel(p[i], a[i], ink);
         } else {
-            for (; p != end; ++p, ++a)
-                *p = blend(*p, *a);
+            const std::ptrdiff_t n = end - p;
+            for (std::ptrdiff_t i = 0; i < n; ++i)
+                p[i] = blend_pixel(p[i], a[i], ink);
         }
     }
 }

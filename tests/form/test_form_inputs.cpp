@@ -1,7 +1,10 @@
 // The window at start-up and the three main inputs and the scale, driven
 // through their controls.
 #include "form_fixture.h"
+#include "raster/raster_surface.h"
+#include "redraw/sight_draw.h"
 #include "sight/constants.h"
+#include "support/startup_state.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -47,6 +50,7 @@ private slots:
     void context_menu_moves_the_way_it_says();
     void tooltip_tells_the_solution_drawn();
     void startup_picture_pixels();
+    void startup_picture_is_one_redraw_of_its_state();
 };
 
 void FormInputsTest::startup_controls() {
@@ -409,6 +413,19 @@ void FormInputsTest::startup_picture_pixels() {
     QVERIFY(dark_near(44 - on_ring, 43 + on_ring));
     QVERIFY(!dark_near(44 + on_ring / 2, 43 - on_ring / 2));
     QCOMPARE(picture.pixel(300, 300), qRgb(236, 233, 216));
+}
+
+// Load's redraws are drawn once, when it ends: the picture and the solution
+// are exactly those of one redraw of the state and controls it leaves.
+void FormInputsTest::startup_picture_is_one_redraw_of_its_state() {
+    FormFixture f;
+    SightState expected = stelovir::testing::startup_state();
+    RasterSurface surface;
+    Sight_draw(expected, stelovir::testing::startup_controls(), surface, expected.sight_scale);
+    QCOMPARE(f.form->picture(), surface.image());
+    QCOMPARE(f.state().sight_offset, expected.sight_offset);
+    QCOMPARE(f.state().fall_time, expected.fall_time);
+    QCOMPARE(f.state().revi_tick, expected.revi_tick);
 }
 
 QTEST_MAIN(FormInputsTest)

@@ -2,6 +2,7 @@
 // the 1x files pixel for pixel, at 2x the 2x renditions, never a picture
 // scaled up. Run once at each ratio (QT_SCALE_FACTOR).
 #include "form/form1.h"
+#include "form/window_pictures.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -38,6 +39,8 @@ private slots:
     void button_glyphs_data();
     void button_glyphs();
     void icon_sizes();
+    void icon_renditions_data();
+    void icon_renditions();
 
 private:
     // The file of a picture for this ratio.
@@ -128,6 +131,35 @@ void WindowPicturesTest::icon_sizes() {
     for (const int pixels : {16, 24, 32, 48, 64, 128, 256})
         expected << QSize(pixels, pixels);
     QCOMPARE(form_->windowIcon().availableSizes(), expected);
+}
+
+void WindowPicturesTest::icon_renditions_data() {
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("given");
+    QTest::addColumn<int>("from");
+    QTest::newRow("a size it has") << 48 << 48 << 48;
+    QTest::newRow("between sizes: the larger, scaled down") << 40 << 40 << 48;
+    QTest::newRow("larger than any: the largest as it is") << 300 << 256 << 256;
+    QTest::newRow("smaller than any: the smallest, scaled down") << 8 << 8 << 16;
+}
+
+// Any size is drawn from the nearest rendition at least as large, never
+// from a smaller one scaled up.
+void WindowPicturesTest::icon_renditions() {
+    QFETCH(int, asked);
+    QFETCH(int, given);
+    QFETCH(int, from);
+    const QIcon icon = window_icon();
+    const QImage drawn = icon.pixmap(QSize(asked, asked), 1.0).toImage();
+    QCOMPARE(drawn.size(), QSize(given, given));
+    const QString file = from == 32 ? "icon.png" : QString("icon_%1.png").arg(from);
+    const QImage rendition = QImage(":/images/" + (from == 64 ? QString("icon@2x.png") : file));
+    QVERIFY(!rendition.isNull());
+    // Scaled down the way pixmaps are.
+    const QImage expected = QPixmap::fromImage(rendition)
+                                .scaled(given, given, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                .toImage();
+    QCOMPARE(drawn, expected);
 }
 
 QTEST_MAIN(WindowPicturesTest)

@@ -1,0 +1,143 @@
+#include "user_measures.h"
+
+#include "child_process.h"
+#include "xvfb_display.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace stelovir::bench {
+
+namespace {
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The environment both programs start in: the probe that ends them after
+// their first paint, and the display. Without a session bus each Qt program
+// would try to start one (dbus-launch) as it opens its window; an address
+// that cannot answer spares both that, as a desktop's running bus would.
+EnvironmentChanges start_up_environment(const XvfbDisplay& display) {
+    EnvironmentChanges changes{{"LD_PRELOAD", STELOVIR_FIRST_PAINT_PROBE}};
+    if (display.ready()) {
+        changes.push_back({"DISPLAY", display.name()});
+        changes.push_back({"QT_QPA_PLATFORM", "xcb"});
+    } else {
+        changes.push_back({"QT_QPA_PLATFORM", "offscreen"});
+    }
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+        changes.push_back({"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/stelovir-bench"});
+    return changes;
+}
+
+struct Sample {
+    std::vector<double> wall_ms;
+    std::vector<double> rss_mib;
+};
+
+bool record(Sample& sample, const char* program, const EnvironmentChanges& environment,
+            const std::vector<std::string>& args = {}) {
+    const auto run = run_child(program, args, environment);
+    if (!run || run->exit_status != 0)
+        return false;
+    // The probe's own report: the system's peak for a child counts the
+    // benchmark's pages too.
+    const std::string key = "first-paint-probe peak-rss-kib ";
+    const std::size_t at = run->output.find(key);
+    if (at == std::string::npos)
+        return false;
+    sample.wall_ms.push_back(run->wall.count() / 1000);
+    sample.rss_mib.push_back(std::stod(run->output.substr(at + key.size())) / 1024);
+    return true;
+}
+
+struct Verdicts {
+    bool met = true;
+    void line(const char* what, double value, const char* unit, const char* goal, bool ok,
+              const char* note = "") {
+        met = met && ok;
+        std::printf("  %s: %.2f%s  (goal %s)  %s%s\n", what, value, unit, goal,
+                    ok ? "ok" : "MISSED", note);
+    }
+};
+
+} // namespace
+
+bool measure_what_users_feel() {
+    const XvfbDisplay display;
+    const EnvironmentChanges environment = start_up_environment(display);
+    std::printf("\nWhat a user meets, %s:\n",
+                display.ready() ? ("on a private X server (Xvfb " + display.name() + ")").c_str()
+                                : "on the offscreen platform (no Xvfb)");
+
+    // Alternated, each order as often, after a run of each that fills the caches.
+    // With them, for reference, the same empty window with one titled frame:
+    // the least any window with text in it costs.
+    constexpr int runs = 15;
+    Sample empty;
+    Sample program;
+    Sample one_frame;
+    const auto run_each = [&](bool program_first) {
+        const auto run_empty = [&] { return record(empty, STELOVIR_EMPTY_WINDOW, environment); };
+        const auto run_program = [&] { return record(program, STELOVIR_PROGRAM, environment); };
+        return (program_first ? run_program() && run_empty() : run_empty() && run_program()) &&
+               record(one_frame, STELOVIR_EMPTY_WINDOW, environment, {"--one-frame"});
+    };
+    bool ran = run_each(false);
+    empty = {};
+    program = {};
+    one_frame = {};
+    for (int i = 0; ran && i < runs; ++i)
+        ran = run_each(i % 2 == 0);
+    Verdicts verdicts;
+    if (!ran) {
+        std::printf("  the program or the empty window did not start and end as expected\n");
+        return false;
+    }
+    const double empty_ms = median(empty.wall_ms);
+    const double program_ms = median(program.wall_ms);
+    const double empty_rss = median(empty.rss_mib);
+    const double program_rss = median(program.rss_mib);
+    std::printf("  to the first painted window: %.1f ms against %.1f ms; peak RSS %.1f MiB against "
+                "%.1f MiB (medians of %d runs each)\n",
+                program_ms, empty_ms, program_rss, empty_rss, runs);
+    verdicts.line("start-up / empty window", program_ms / empty_ms, "×", "≤ 1.10×",
+                  program_ms / empty_ms <= 1.10);
+    verdicts.line("peak RSS / empty window", program_rss / empty_rss, "×", "≤ 1.10×",
+                  program_rss / empty_rss <= 1.10);
+    std::printf(
+        "  for reference, one titled frame / empty window: %.2f× start-up, %.2f× peak RSS\n",
+        median(one_frame.wall_ms) / empty_ms, median(one_frame.rss_mib) / empty_rss);
+
+    if (display.ready()) {
+        const auto run = run_child(STELOVIR_WINDOW_STEP, {},
+                                   {{"DISPLAY", display.name()}, {"QT_QPA_PLATFORM", "xcb"}});
+        double step = 0;
+        double repaint = 0;
+        double picture = 0;
+        std::string word;
+        std::istringstream words(run ? run->output : std::string());
+        words >> word >> step >> word >> repaint >> word >> picture;
+        if (!run || run->exit_status != 0 || step <= 0) {
+            std::printf("  the real-window step could not be measured\n");
+            return false;
+        }
+        verdicts.line("real-window step", step, " µs", "≤ 300 µs", step <= 300);
+        verdicts.line("  of which the repaint to the end of its flush", repaint, " µs", "-", true);
+        verdicts.line("sight picture's paint", picture, " µs", "≤ 30 µs", picture <= 30);
+    } else {
+        std::printf("  real-window step: not measured, Xvfb is not installed\n");
+    }
+    return verdicts.met;
+}
+
+} // namespace stelovir::bench
