@@ -1,3 +1,4 @@
+#include "app/after_first_paint.h"
 #include "app/startup_preparation.h"
 #include "cli/command_line.h"
 #include "form/form1.h"
@@ -28,9 +29,12 @@ int main(int argc, char* argv[]) {
     if (const QString problem = stelovir::install_window_language(app, language);
         !problem.isEmpty())
         std::fprintf(stderr, "stelovir: %s\n", qPrintable(problem));
-    QApplication::setWindowIcon(stelovir::window_icon());
     preparation.wait();
     stelovir::Form1 window;
+    // The icon, for this window and the boxes it opens, is read and sent to
+    // the window system once the window shows its first picture.
+    new stelovir::AfterFirstPaint(window,
+                                  [] { QApplication::setWindowIcon(stelovir::window_icon()); });
     window.show();
     return app.exec();
 }

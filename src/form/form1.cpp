@@ -5,7 +5,6 @@
 #include "form/input_scroll_bar.h"
 #include "form/twips.h"
 #include "form/window_fonts.h"
-#include "form/window_pictures.h"
 #include "language/interface_texts.h"
 #include "output/solution_summary.h"
 #include "redraw/routine_table.h"
@@ -34,10 +33,6 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
     , present_(present ? std::move(present) : modal_message_box(this))
     , caption_words_(interface_caption_words()) {
     setWindowTitle(tr("Стеловир"));
-    // The application's icon where the program has set one, read once for
-    // every window; otherwise the window's own.
-    if (QGuiApplication::windowIcon().isNull())
-        setWindowIcon(window_icon());
     setFont(window_font());
     // The window keeps the platform's face colour; only the fixed images
     // carry their own.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # On an X server (see on_x_server.sh): the titles a window manager shows
 # (_NET_WM_NAME) are exactly the window's and the message boxes' own, in
-# Russian, or in English with the argument en (the window under --lang en).
+# Russian, or in English with the argument en (the window under --lang en);
+# the window and its boxes offer the icon at every size (_NET_WM_ICON).
 #   window_titles.sh STELOVIR_BINARY [en]
 set -u
 binary=$1
@@ -37,6 +38,19 @@ expect_title() { # window id, title
         failures=$((failures + 1))
     fi
 }
+# The icon is given once the window has painted: wait for it a moment.
+icon_sizes="16x16 24x24 32x32 48x48 64x64 128x128 256x256"
+expect_icon() { # window id
+    local offered
+    for _ in $(seq 50); do
+        offered=$(xprop -len 1000000 -id "$1" _NET_WM_ICON 2>/dev/null | sed -n 's/^.*Icon (\([0-9]*\) x \([0-9]*\)):.*$/\1x\2/p' |
+            sort -n | tr '\n' ' ' | sed 's/ $//')
+        [ "$offered" = "$icon_sizes" ] && return
+        sleep 0.1
+    done
+    echo "expected the icon at $icon_sizes, the window offers: ${offered:-none}"
+    failures=$((failures + 1))
+}
 # Clicks at a point of the window's client area, in pixels.
 click_at() {
     timeout 10 xdotool mousemove $((origin_x + $1)) $((origin_y + $2))
@@ -56,6 +70,7 @@ box_titled() { # title, action...
         return
     fi
     expect_title "$box" "$title"
+    expect_icon "$box"
     timeout 10 xdotool key Return
     for _ in $(seq 50); do
         xdotool search --onlyvisible --name "^$title" >/dev/null 2>&1 || return
@@ -72,6 +87,7 @@ if [ -z "$window" ]; then
     exit 1
 fi
 expect_title "$window" "${titles[0]}"
+expect_icon "$window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 origin_x=$X
 origin_y=$Y

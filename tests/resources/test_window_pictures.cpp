@@ -130,7 +130,7 @@ void WindowPicturesTest::icon_sizes() {
     QList<QSize> expected;
     for (const int pixels : {16, 24, 32, 48, 64, 128, 256})
         expected << QSize(pixels, pixels);
-    QCOMPARE(form_->windowIcon().availableSizes(), expected);
+    QCOMPARE(window_icon().availableSizes(), expected);
 }
 
 void WindowPicturesTest::icon_renditions_data() {
