@@ -1,6 +1,6 @@
-#include "app/after_first_paint.h"
 #include "app/startup_preparation.h"
 #include "cli/command_line.h"
+#include "form/after_first_paint.h"
 #include "form/form1.h"
 #include "form/window_language.h"
 #include "form/window_pictures.h"

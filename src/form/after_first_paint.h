@@ -10,7 +10,8 @@ namespace stelovir {
 
 // Runs `work` once `window` has painted for the first time, after that paint
 // has gone to the screen: for what the first picture of the window does not
-// need. Owned by the window.
+// need. A window that does not paint soon (shown minimised, say) gets the
+// work done anyway, half a second on. Owned by the window.
 class AfterFirstPaint final : public QObject {
     Q_OBJECT
 public:
@@ -19,6 +20,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void run();
+
+    QWidget& window_;
     std::function<void()> work_;
 };
 
