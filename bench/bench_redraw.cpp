@@ -8,9 +8,9 @@
 #include "redraw/routine_table.h"
 #include "redraw/sight_data.h"
 #include "redraw/sight_draw.h"
+#include "redraw/sight_err.h"
 #include "sight/constants.h"
 #include "sight/sight_calc.h"
-#include "sight/sight_err.h"
 #include "support/startup_state.h"
 #include "user_measures.h"
 

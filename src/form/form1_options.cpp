@@ -5,7 +5,7 @@
 #include "form/box_number.h"
 #include "inputs/input_fields.h"
 #include "redraw/routine_table.h"
-#include "sight/sight_err.h"
+#include "redraw/sight_err.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,10 +2,10 @@
 // palette format, plain ground, the arrow glyphs, the 2x renditions showing
 // the same pictures, and that the committed files are what the generator
 // draws.
-#include "resources/generator/art.h"
-#include "resources/generator/art_colours.h"
-#include "resources/generator/image_set.h"
-#include "resources/generator/palette_image.h"
+#include "generator/art.h"
+#include "generator/art_colours.h"
+#include "generator/image_set.h"
+#include "generator/palette_image.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,7 +1,7 @@
 // The release solution and the error band, through the recording surface.
+#include "redraw/sight_err.h"
 #include "sight/constants.h"
 #include "sight/sight_calc.h"
-#include "sight/sight_err.h"
 #include "support/line_check.h"
 #include "support/recording_surface.h"
 #include "support/startup_state.h"

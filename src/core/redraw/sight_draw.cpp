@@ -3,8 +3,8 @@
 #include "redraw/aim_mark.h"
 #include "redraw/routine_table.h"
 #include "redraw/sight_data.h"
+#include "redraw/sight_err.h"
 #include "sight/sight_calc.h"
-#include "sight/sight_err.h"
 
 namespace stelovir {
 

@@ -1,6 +1,6 @@
-#include "resources/generator/art.h"
-#include "resources/generator/art_canvas.h"
-#include "resources/generator/palette_image.h"
+#include "generator/art.h"
+#include "generator/art_canvas.h"
+#include "generator/palette_image.h"
 
 #include <QPainterPath>
 

@@ -1,6 +1,6 @@
-#include "resources/generator/art_canvas.h"
+#include "generator/art_canvas.h"
 
-#include "resources/generator/art_colours.h"
+#include "generator/art_colours.h"
 
 #include <array>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "resources/generator/art.h"
-#include "resources/generator/art_canvas.h"
-#include "resources/generator/art_colours.h"
-#include "resources/generator/art_shading.h"
-#include "resources/generator/palette_image.h"
+#include "generator/art.h"
+#include "generator/art_canvas.h"
+#include "generator/art_colours.h"
+#include "generator/art_shading.h"
+#include "generator/palette_image.h"
 
 #include <QPainterPath>
 

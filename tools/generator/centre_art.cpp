@@ -1,5 +1,5 @@
-#include "resources/generator/art.h"
-#include "resources/generator/glyph_ink.h"
+#include "generator/art.h"
+#include "generator/glyph_ink.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "resources/generator/palette_image.h"
+#include "generator/palette_image.h"
 
-#include "resources/generator/art_colours.h"
+#include "generator/art_colours.h"
 
 #include <QBuffer>
 #include <QImageWriter>

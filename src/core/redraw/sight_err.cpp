@@ -1,4 +1,4 @@
-#include "sight/sight_err.h"
+#include "redraw/sight_err.h"
 
 #include "sight/release_solution.h"
 

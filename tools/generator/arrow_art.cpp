@@ -1,6 +1,6 @@
-#include "resources/generator/art.h"
-#include "resources/generator/art_colours.h"
-#include "resources/generator/glyph_ink.h"
+#include "generator/art.h"
+#include "generator/art_colours.h"
+#include "generator/glyph_ink.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "resources/generator/art.h"
-#include "resources/generator/art_canvas.h"
-#include "resources/generator/palette_image.h"
-#include "resources/generator/pen_lettering.h"
+#include "generator/art.h"
+#include "generator/art_canvas.h"
+#include "generator/palette_image.h"
+#include "generator/pen_lettering.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
-#include "resources/generator/image_set.h"
+#include "generator/image_set.h"
 
-#include "resources/generator/art.h"
+#include "generator/art.h"
 
 #include <utility>
 

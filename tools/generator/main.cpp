@@ -1,8 +1,8 @@
 // Rewrites the window's pictures: stelovir_images [output folder]
 // (the default is the source folder the pictures are embedded from).
-#include "resources/generator/art.h"
-#include "resources/generator/image_set.h"
-#include "resources/generator/palette_image.h"
+#include "generator/art.h"
+#include "generator/image_set.h"
+#include "generator/palette_image.h"
 
 #include <QDir>
 #include <QSaveFile>

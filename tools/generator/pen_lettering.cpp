@@ -1,4 +1,4 @@
-#include "resources/generator/pen_lettering.h"
+#include "generator/pen_lettering.h"
 
 #include <QPainterPath>
 

@@ -1,6 +1,6 @@
-#include "resources/generator/glyph_ink.h"
+#include "generator/glyph_ink.h"
 
-#include "resources/generator/art_colours.h"
+#include "generator/art_colours.h"
 
 #include <cmath>
 
