@@ -37,7 +37,8 @@ constinit const std::array<TargetRoutine, 3> target_routines{{
 
 namespace {
 template <typename Table> auto find_named(const Table& table, std::string_view name) {
-    const auto found = std::ranges::find(table, name, &Table::value_type::name);
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [name](const auto& entry) { return entry.name == name; });
     return found == table.end() ? nullptr : &*found;
 }
 } // namespace

@@ -1,10 +1,9 @@
 #include "surface/number_text.h"
 
-#include <charconv>
 #include <cmath>
-#include <limits>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
-#include <system_error>
 
 namespace stelovir {
 
@@ -38,32 +37,6 @@ private:
     std::size_t pos_ = 0;
 };
 
-// The decimal magnitude of a mantissa written with digits and a point: the
-// power of ten of its leading nonzero digit, plus one. Used only to tell an
-// overflow from an underflow when the value does not fit a double.
-long long leading_magnitude(const std::string& mantissa) {
-    long long before_point = 0;
-    long long zeros_after_point = 0;
-    bool seen_point = false;
-    bool seen_nonzero = false;
-    for (const char c : mantissa) {
-        if (c == '.') {
-            seen_point = true;
-        } else if (!seen_point) {
-            if (seen_nonzero || c != '0') {
-                seen_nonzero = true;
-                ++before_point;
-            }
-        } else if (!seen_nonzero) {
-            if (c == '0')
-                ++zeros_after_point;
-            else
-                seen_nonzero = true;
-        }
-    }
-    return before_point > 0 ? before_point : -zeros_after_point;
-}
-
 // A plain whole number, the common case: blanks, a sign and up to 15 digits
 // with nothing after them. It is exact in a double, so this gives what the
 // full reading below gives, without building any text.
@@ -91,6 +64,113 @@ std::optional<double> read_plain_integer(std::string_view text) {
     if (value == 0)
         return 0.0;
     return negative ? -static_cast<double>(value) : static_cast<double>(value);
+}
+
+// A number written as its digits and the power of ten of the first:
+// 0.0125 is {"125", -2}.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+// The value nearest to a decimal, as read_number reads it.
+double decimal_value(const Decimal& d) {
+    const std::string text =
+        d.digits + 'e' + std::to_string(d.exponent - static_cast<int>(d.digits.size()) + 1);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+// The positive finite value v correctly rounded to `count` digits. The
+// printed text's point may be a comma in some locales: only its digits and
+// exponent are taken.
+Decimal rounded_decimal(double v, int count) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, v);
+    Decimal d;
+    const char* c = buffer;
+    for (; *c != 'e' && *c != '\0'; ++c)
+        if (is_digit(*c))
+            d.digits += *c;
+    if (*c == 'e')
+        d.exponent = std::atoi(c + 1);
+    return d;
+}
+
+// The decimal one unit of its last digit away, up or down; the same number
+// of digits, the exponent moving when the digits carry or borrow.
+Decimal neighbour(Decimal d, int step) {
+    const std::size_t n = d.digits.size();
+    if (step > 0) {
+        std::size_t i = n;
+        while (i > 0 && d.digits[i - 1] == '9')
+            d.digits[--i] = '0';
+        if (i == 0) {
+            d.digits = '1' + std::string(n - 1, '0');
+            ++d.exponent;
+        } else {
+            ++d.digits[i - 1];
+        }
+    } else {
+        std::size_t i = n;
+        while (i > 0 && d.digits[i - 1] == '0')
+            d.digits[--i] = '9';
+        --d.digits[i - 1];
+        if (d.digits[0] == '0') { // 1000 down to 0999: one power of ten less
+            d.digits = std::string(n, '9');
+            --d.exponent;
+        }
+    }
+    return d;
+}
+
+// The fewest digits that read back as v; among several such, the nearest to
+// v. The correctly rounded digits are the nearest; where the gap to the next
+// value below is narrower than the one above (at a power of two), the
+// neighbour above may read back when they do not.
+Decimal shortest_decimal(double v) {
+    for (int count = 1; count < 17; ++count) {
+        const Decimal rounded = rounded_decimal(v, count);
+        if (decimal_value(rounded) == v)
+            return rounded;
+        for (const int step : {1, -1}) {
+            const Decimal other = neighbour(rounded, step);
+            if (other.digits.size() == rounded.digits.size() && decimal_value(other) == v)
+                return other;
+        }
+    }
+    return rounded_decimal(v, 17);
+}
+
+// The shortest text that reads back as the positive finite v: plain digits
+// ("0.0125", "400", a whole number with all its digits) or, when that is strictly shorter, the
+// exponent form
+// ("1e+20", "1.5e-07"), as the C++ library's shortest form writes it.
+std::string shortest_text(double v) {
+    if (v == 0)
+        return "0";
+    const Decimal d = shortest_decimal(v);
+    const int n = static_cast<int>(d.digits.size());
+    std::string plain;
+    if (d.exponent < 0) {
+        plain = "0." + std::string(-d.exponent - 1, '0') + d.digits;
+    } else if (d.exponent + 1 >= n) {
+        // A whole number is written with all its digits, exactly: 2^70 as
+        // 1180591620717411303424, not with the shortest digits and zeros.
+        char buffer[400];
+        std::snprintf(buffer, sizeof buffer, "%.0f", v);
+        plain = buffer;
+    } else {
+        plain = d.digits.substr(0, d.exponent + 1) + '.' + d.digits.substr(d.exponent + 1);
+    }
+    std::string scientific = d.digits.substr(0, 1);
+    if (n > 1)
+        scientific += '.' + d.digits.substr(1);
+    const int magnitude = d.exponent < 0 ? -d.exponent : d.exponent;
+    scientific += d.exponent < 0 ? "e-" : "e+";
+    if (magnitude < 10)
+        scientific += '0';
+    scientific += std::to_string(magnitude);
+    return scientific.size() < plain.size() ? scientific : plain;
 }
 
 } // namespace
@@ -125,7 +205,6 @@ double read_number(std::string_view text) {
         return 0.0;
 
     // An exponent counts only with at least one digit: "1e" and "1e+" read 1.
-    std::string exponent;
     long long exponent_value = 0;
     const std::size_t before_exponent = scan.position();
     if (const char c = scan.peek(); c == 'e' || c == 'E') {
@@ -133,37 +212,43 @@ double read_number(std::string_view text) {
         bool exponent_negative = false;
         if (const char sign = scan.peek(); sign == '+' || sign == '-') {
             exponent_negative = sign == '-';
-            exponent += sign;
             scan.take();
         }
         bool exponent_digits = false;
         for (char d = scan.peek(); is_digit(d); d = scan.peek()) {
             exponent_digits = true;
-            exponent += d;
             if (exponent_value < 1'000'000'000)
                 exponent_value = exponent_value * 10 + (d - '0');
             scan.take();
         }
         if (!exponent_digits) {
-            exponent.clear();
+            exponent_value = 0;
             scan.rewind(before_exponent);
         }
         if (exponent_negative)
             exponent_value = -exponent_value;
     }
 
-    std::string number = mantissa;
-    if (!exponent.empty())
-        number += 'e' + exponent;
-    double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                        std::chars_format::general);
-    if (result.ec == std::errc::result_out_of_range) {
-        const bool overflow = leading_magnitude(mantissa) + exponent_value > 0;
-        value = overflow ? std::numeric_limits<double>::infinity() : 0.0;
-    } else if (result.ec != std::errc()) {
-        value = 0.0;
+    // The digits without their point, the exponent moved to make up for it:
+    // a text of digits and an exponent reads alike in every locale, so the
+    // program's locale (a decimal comma in Russian) cannot change it.
+    long long fraction_digits = 0;
+    std::string number;
+    number.reserve(mantissa.size() + 24);
+    bool after_point = false;
+    for (const char c : mantissa) {
+        if (c == '.') {
+            after_point = true;
+            continue;
+        }
+        number += c;
+        fraction_digits += after_point ? 1 : 0;
     }
+    number += 'e';
+    number += std::to_string(exponent_value - fraction_digits);
+    // Correctly rounded, as every reading of a decimal number here is; too
+    // large a number gives an infinity, too small a one zero.
+    const double value = std::strtod(number.c_str(), nullptr);
     if (value == 0.0)
         return 0.0;
     return negative ? -value : value;
@@ -185,9 +270,7 @@ std::string print_number(double value) {
     } else if (std::isinf(value)) {
         text += "\u221E";
     } else {
-        char digits[64];
-        const auto result = std::to_chars(digits, digits + sizeof digits, std::fabs(value));
-        text.append(digits, result.ptr);
+        text += shortest_text(std::fabs(value));
     }
     text += ' ';
     return text;
