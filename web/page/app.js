@@ -1,0 +1,216 @@
+"use strict";
+// The page: the window's controls wired to the core's handlers. Every user
+// action goes to the core, which answers what the controls show, the
+// messages of rejected values and whether the picture changed.
+(async () => {
+  const $ = (id) => document.getElementById(id);
+  const canvas = $("sight");
+  const announce = $("announce");
+  const reticleNames = ["Revi", "MK3", "MK8", "Тип 89"];
+  const targetNames = ["Круг", "Танк Т-34", "Авианосец Акаги"];
+  const boxes = [1, 2, 3, 4, 5, 6, 7].map((n) => $(`Text${n}`));
+
+  const urlLanguage = UrlState.language(location.search);
+  PageTexts.setLanguage(urlLanguage === "en" ? "en" : "ru");
+  const [core] = await Promise.all([createSightCore(), PageTexts.load()]);
+
+  let session = 0;
+  let state = null;
+  let editing = null; // the box whose typing the current history entry holds
+
+  function call(action, a = 0, b = 0, text = "") {
+    const size = core.lengthBytesUTF8(text) + 1;
+    const textPtr = core._malloc(size);
+    core.stringToUTF8(text, textPtr, size);
+    const actionPtr = core._malloc(16);
+    core.stringToUTF8(action, actionPtr, 16);
+    const answer = JSON.parse(core.UTF8ToString(core._page_act(session, actionPtr, a, b, textPtr)));
+    core._free(textPtr);
+    core._free(actionPtr);
+    return answer;
+  }
+
+  function setWords() {
+    const tr = (text) => PageTexts.tr("caption", text);
+    const words = ["Высота сброса:", "Угол пикирования:", "Скорость самолета:", "Скорость цели:", "м", "град", "км/ч", "км/ч"]
+      .map(tr)
+      .join("\n");
+    const size = core.lengthBytesUTF8(words) + 1;
+    const ptr = core._malloc(size);
+    core.stringToUTF8(words, ptr, size);
+    core._page_set_words(session, ptr);
+    core._free(ptr);
+  }
+
+  let dpi = SightCanvas.dpiFor(window.devicePixelRatio);
+  function paint() {
+    const lines = SightCanvas.paint(core, session, canvas, dpi);
+    canvas.setAttribute("aria-label", [PageTexts.tr("stelovir::Form1", "Изображение прицела"), ...lines].join(". "));
+  }
+
+  // Shows what the core answered: texts put back, bars, enabled states,
+  // messages next to their boxes and in the live region, the picture.
+  function show(answer, { keepFocusText = null } = {}) {
+    state = answer;
+    answer.texts.forEach((text, i) => {
+      if (boxes[i] !== keepFocusText || boxes[i].value !== text) boxes[i].value = text;
+    });
+    $("HScroll1").value = String(answer.scale);
+    $("Label8").value = answer.scaleLabel + " %";
+    $("Combo1").value = answer.reticle;
+    $("Combo2").value = answer.target;
+    $("Check1").checked = answer.errors;
+    $("Check2").checked = answer.marker;
+    [4, 5, 6].forEach((n) => ($(`Text${n}`).disabled = !answer.errors));
+    $("Combo2").disabled = !answer.targetListEnabled;
+    $("Text7").disabled = !answer.targetSpeedEnabled;
+    $("Label10").classList.toggle("disabled", !answer.targetSpeedEnabled);
+    document.querySelectorAll(".message").forEach((p) => (p.textContent = ""));
+    boxes.forEach((box) => box.removeAttribute("aria-invalid"));
+    const said = [];
+    for (const message of answer.messages) {
+      const text = PageTexts.tr("inputs", message.text);
+      const place = $(`${message.box}-message`);
+      if (place) place.textContent = text;
+      $(message.box)?.setAttribute("aria-invalid", "true");
+      said.push(text);
+    }
+    if (said.length) {
+      // A new text each time, so that the same message is announced again.
+      announce.textContent = "";
+      requestAnimationFrame(() => (announce.textContent = said.join(". ")));
+    }
+    if (answer.pictureChanged) paint();
+  }
+
+  // A user action: run, show, and keep the inputs in the address. Typing in
+  // one box keeps one history entry; any other action adds its own.
+  function act(action, a, b, text, typing = null) {
+    const answer = call(action, a, b, text);
+    show(answer, { keepFocusText: typing });
+    const url = location.pathname + UrlState.query(answer, PageTexts.language());
+    if (typing && editing === typing) history.replaceState(null, "", url);
+    else if (url !== location.pathname + location.search) history.pushState(null, "", url);
+    editing = typing;
+  }
+
+  // A fresh session brought to the state the address names.
+  function start() {
+    if (session) core._page_destroy(session);
+    session = core._page_create();
+    setWords();
+    let answer = null;
+    const pending = [];
+    for (const [action, a = 0, b = 0, text = ""] of UrlState.actions(location.search)) {
+      answer = call(action, a, b, text);
+      pending.push(...answer.messages);
+    }
+    answer = call("refresh");
+    answer.messages = pending;
+    answer.pictureChanged = true;
+    show(answer);
+    editing = null;
+  }
+
+  function applyLanguage() {
+    const en = PageTexts.language() === "en";
+    document.documentElement.lang = en ? "en" : "ru";
+    document.querySelectorAll("[data-text]").forEach((el) => (el.textContent = PageTexts.tr("stelovir::Form1", el.dataset.text)));
+    document.querySelectorAll("[data-title]").forEach((el) => {
+      const text = PageTexts.tr("stelovir::Form1", el.dataset.title);
+      el.title = text;
+      el.setAttribute("aria-label", text);
+    });
+    document.title = PageTexts.tr("stelovir::Form1", "Стеловир");
+    const language = $("language");
+    language.textContent = en ? "Русский" : "English";
+    language.lang = en ? "ru" : "en";
+    const fill = (select, names) => {
+      select.replaceChildren(...names.map((name) => new Option(PageTexts.tr("lists", name), name)));
+    };
+    fill($("Combo1"), reticleNames);
+    fill($("Combo2"), targetNames);
+    document.querySelectorAll(".stepper").forEach((stepper) => {
+      const label = stepper.parentElement.querySelector("label").textContent;
+      stepper.querySelector(".down").setAttribute("aria-label", `${label} −1`);
+      stepper.querySelector(".up").setAttribute("aria-label", `${label} +1`);
+    });
+  }
+
+  // Wiring. Text boxes run their handler after every edit, as the window's do.
+  boxes.forEach((box, i) => {
+    box.addEventListener("input", () => act("text", i + 1, 0, box.value, box));
+    box.addEventListener("change", () => (editing = null));
+    box.addEventListener("blur", () => (editing = null));
+    if (i < 3)
+      box.addEventListener("keydown", (event) => {
+        const step = { ArrowUp: 1, ArrowDown: -1 }[event.key];
+        if (!step) return;
+        event.preventDefault();
+        act("bar", i + 1, state.bars[i] + step);
+      });
+  });
+  document.querySelectorAll(".field[data-box]").forEach((field) => {
+    const stepper = field.querySelector(".stepper");
+    if (!stepper) return;
+    const box = field.dataset.box;
+    const step = (by) => {
+      if (box === "scale") act("scale", state.scale + by);
+      else act("bar", Number(box), state.bars[Number(box) - 1] + by);
+    };
+    stepper.querySelector(".down").addEventListener("click", () => step(-1));
+    stepper.querySelector(".up").addEventListener("click", () => step(1));
+  });
+  $("HScroll1").addEventListener("input", () => act("scale", Number($("HScroll1").value)));
+  $("Check1").addEventListener("change", () => act("errors", $("Check1").checked ? 1 : 0));
+  $("Check2").addEventListener("change", () => act("marker", $("Check2").checked ? 1 : 0));
+  $("Combo1").addEventListener("change", () => act("reticle", 0, 0, $("Combo1").value));
+  $("Combo2").addEventListener("change", () => act("target", 0, 0, $("Combo2").value));
+  // Each pan button moves the drawing the opposite way to its name.
+  $("up").addEventListener("click", () => act("pan", 0, 10));
+  $("down").addEventListener("click", () => act("pan", 0, -10));
+  $("left").addEventListener("click", () => act("pan", 10, 0));
+  $("right").addEventListener("click", () => act("pan", -10, 0));
+  $("recentre").addEventListener("click", () => act("recentre"));
+  $("save").addEventListener("click", () => {
+    canvas.toBlob((blob) => {
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(blob);
+      link.download = "Bomb_sight.png";
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    }, "image/png");
+  });
+  $("language").addEventListener("click", () => {
+    PageTexts.setLanguage(PageTexts.language() === "en" ? "ru" : "en");
+    applyLanguage();
+    setWords();
+    const url = location.pathname + UrlState.query(state, PageTexts.language());
+    history.replaceState(null, "", url);
+    paint();
+  });
+  window.addEventListener("popstate", () => {
+    PageTexts.setLanguage(UrlState.language(location.search) === "en" ? "en" : "ru");
+    applyLanguage();
+    start();
+  });
+  // A move to a screen of another pixel ratio redraws at that ratio.
+  const watchRatio = () => {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener(
+      "change",
+      () => {
+        dpi = SightCanvas.dpiFor(window.devicePixelRatio);
+        paint();
+        watchRatio();
+      },
+      { once: true },
+    );
+  };
+  watchRatio();
+
+  applyLanguage();
+  start();
+  document.body.dataset.ready = "true";
+  if ("serviceWorker" in navigator && location.protocol !== "file:")
+    navigator.serviceWorker.register("service_worker.js").catch(() => {});
+})();

@@ -1,0 +1,23 @@
+"use strict";
+// The interface's texts: Russian as written, English from the program's
+// translation (texts.json, extracted from it when the site is built).
+const PageTexts = (() => {
+  let english = null;
+  let language = "ru";
+  return {
+    async load() {
+      const response = await fetch("texts.json");
+      english = (await response.json()).en;
+    },
+    setLanguage(code) {
+      language = code === "en" ? "en" : "ru";
+    },
+    language: () => language,
+    // The text in the page's language; the context is the translation's.
+    tr(context, text) {
+      if (language !== "en") return text;
+      const table = english[context] || {};
+      return table[text] !== undefined ? table[text] : text;
+    },
+  };
+})();

@@ -1,0 +1,182 @@
+// The page's entry points into the core: plain C functions on a session the
+// page creates once and hands back with every call.
+#include "json_text.h"
+#include "page_form.h"
+#include "pixel_surface.h"
+#include "surface/picture_size.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace stelovir::web {
+
+namespace {
+
+struct PageSession {
+    PageForm form;
+    CaptionWords words = written_caption_words();
+    std::string answer; // the last JSON answer, kept until the next call
+    std::vector<std::uint8_t> rgba;
+    std::vector<std::uint8_t> overlay_rgba;
+};
+
+void to_rgba(const std::vector<std::uint32_t>& words, std::vector<std::uint8_t>& rgba) {
+    rgba.resize(words.size() * 4);
+    std::uint8_t* out = rgba.data();
+    for (const std::uint32_t w : words) {
+        *out++ = static_cast<std::uint8_t>(w >> 16);
+        *out++ = static_cast<std::uint8_t>(w >> 8);
+        *out++ = static_cast<std::uint8_t>(w);
+        *out++ = 255;
+    }
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The controls as they stand, and what the last action did.
+std::string describe(PageSession& s) {
+    const PageForm& f = s.form;
+    const ControlView controls = f.controls();
+    std::string out = "{\"texts\":[";
+    for (int box = 1; box <= 7; ++box)
+        out += (box > 1 ? "," : "") + json_string(f.text(box));
+    out += "],\"bars\":[" + std::to_string(f.bar(1)) + "," + std::to_string(f.bar(2)) + "," +
+           std::to_string(f.bar(3)) + "]";
+    out += ",\"scale\":" + std::to_string(f.scale_bar());
+    out += ",\"scaleLabel\":" + json_string(f.scale_label());
+    out += ",\"reticle\":" + json_string(controls.Combo1);
+    out += ",\"target\":" + json_string(controls.Combo2);
+    out += std::string(",\"errors\":") + (controls.Check1 ? "true" : "false");
+    out += std::string(",\"marker\":") + (controls.Check2 ? "true" : "false");
+    out += std::string(",\"targetListEnabled\":") + (f.target_list_enabled() ? "true" : "false");
+    out += std::string(",\"targetSpeedEnabled\":") + (f.target_speed_enabled() ? "true" : "false");
+    out +=
+        ",\"center\":[" + std::to_string(f.center_x()) + "," + std::to_string(f.center_y()) + "]";
+    out += std::string(",\"pictureChanged\":") + (f.picture_changed() ? "true" : "false");
+    out += ",\"messages\":[";
+    bool first = true;
+    for (const InputMessage& m : s.form.take_messages()) {
+        out += (first ? "" : ",") + std::string("{\"box\":") + json_string(m.box) +
+               ",\"text\":" + json_string(m.text) + "}";
+        first = false;
+    }
+    out += "]}";
+    return out;
+}
+
+} // namespace
+
+} // namespace stelovir::web
+
+using stelovir::web::PageSession;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE PageSession* page_create() {
+    return new PageSession();
+}
+
+EMSCRIPTEN_KEEPALIVE void page_destroy(PageSession* session) {
+    delete session;
+}
+
+// The caption's four labels and four units in the page's language, one a
+// line.
+EMSCRIPTEN_KEEPALIVE void page_set_words(PageSession* session, const char* words) {
+    const std::vector<std::string> lines = stelovir::web::lines_of(words);
+    if (lines.size() != 8)
+        return;
+    session->words = stelovir::caption_words({lines[0], lines[1], lines[2], lines[3]},
+                                             {lines[4], lines[5], lines[6], lines[7]});
+}
+
+// One user action: "text" (box a, text), "bar" (bar a to value b), "scale"
+// (to a), "errors" and "marker" (ticked a), "reticle" and "target" (the
+// entry's name as text), "pan" (by a, b mm), "recentre", "centre" (at a, b),
+// "refresh" (a full redraw).
+// Answers the controls and the messages as JSON.
+EMSCRIPTEN_KEEPALIVE const char* page_act(PageSession* session, const char* action, int a, int b,
+                                          const char* text) {
+    stelovir::web::PageForm& f = session->form;
+    const std::string what = action;
+    f.begin_action();
+    if (what == "text")
+        f.type_text(a, text);
+    else if (what == "bar")
+        f.move_bar(a, b);
+    else if (what == "scale")
+        f.move_scale(a);
+    else if (what == "errors")
+        f.tick_errors(a != 0);
+    else if (what == "marker")
+        f.tick_target(a != 0);
+    else if (what == "reticle")
+        f.pick_reticle(text);
+    else if (what == "target")
+        f.pick_target(text);
+    else if (what == "pan")
+        f.pan(a, b);
+    else if (what == "recentre")
+        f.recentre();
+    else if (what == "centre")
+        f.place_centre(a, b);
+    else if (what == "refresh")
+        f.refresh();
+    f.end_action();
+    session->answer = stelovir::web::describe(*session);
+    return session->answer.c_str();
+}
+
+// The controls as they stand, without an action.
+EMSCRIPTEN_KEEPALIVE const char* page_state(PageSession* session) {
+    session->answer = stelovir::web::describe(*session);
+    return session->answer.c_str();
+}
+
+// Draws the picture as last shown at dpi dots per inch, the caption's lines
+// line_height_px apart. Answers its size, where its RGBA pixels are, where
+// the band drawn over the caption is (0 for none) and the caption's lines.
+EMSCRIPTEN_KEEPALIVE const char* page_draw(PageSession* session, int dpi, double line_height_px) {
+    const double scale = dpi / 96.0;
+    const int width = static_cast<int>(std::ceil(stelovir::sight_width_px * scale));
+    const int height = static_cast<int>(std::ceil(stelovir::sight_height_px * scale));
+    stelovir::web::PixelSurface picture(width, height, stelovir::pixels_per_mm_at_96_dpi * scale,
+                                        line_height_px);
+    const bool band_over = session->form.band_over_caption();
+    stelovir::web::PixelSurface overlay(band_over ? width : 1, band_over ? height : 1,
+                                        stelovir::pixels_per_mm_at_96_dpi * scale, line_height_px);
+    session->form.draw(picture, band_over ? &overlay : nullptr, session->words);
+    stelovir::web::to_rgba(picture.pixels(), session->rgba);
+    if (band_over)
+        stelovir::web::to_rgba(overlay.pixels(), session->overlay_rgba);
+    std::string out =
+        "{\"width\":" + std::to_string(width) + ",\"height\":" + std::to_string(height) +
+        ",\"pixels\":" + std::to_string(reinterpret_cast<std::uintptr_t>(session->rgba.data())) +
+        ",\"overlay\":" +
+        std::to_string(band_over ? reinterpret_cast<std::uintptr_t>(session->overlay_rgba.data())
+                                 : 0) +
+        ",\"lines\":[";
+    bool first = true;
+    for (const stelovir::web::PrintedLine& line : picture.lines()) {
+        out += (first ? "" : ",") + std::string("{\"x\":") + std::to_string(line.x) +
+               ",\"y\":" + std::to_string(line.y) +
+               ",\"text\":" + stelovir::web::json_string(line.text) + "}";
+        first = false;
+    }
+    out += "]}";
+    session->answer = out;
+    return session->answer.c_str();
+}
+
+} // extern "C"

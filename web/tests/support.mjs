@@ -1,0 +1,130 @@
+// What the browser tests share: the site served on 127.0.0.1, headless
+// Chromium from the system, the command line's pictures and a comparison
+// of pixels outside the caption.
+import { execFile } from "node:child_process";
+import { mkdtemp, readFile, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
+import puppeteer from "puppeteer-core";
+import { serve } from "../tools/static_server.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const repo = resolve(here, "../..");
+export const siteDir = resolve(process.env.STELOVIR_SITE || join(repo, "build-web/site"));
+export const programPath = resolve(process.env.STELOVIR_PROGRAM || join(repo, "build/stelovir"));
+const chromiumPath = process.env.CHROMIUM || "/usr/bin/chromium";
+
+// Every wait of the tests is on a condition, bounded by this.
+export const waitLimit = 30000;
+
+export async function startSite() {
+  return serve(siteDir);
+}
+
+export async function launchBrowser() {
+  return puppeteer.launch({
+    executablePath: chromiumPath,
+    headless: true,
+    args: ["--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-extensions"],
+    protocolTimeout: waitLimit * 4,
+  });
+}
+
+// A page at url whose script has shown its first picture; page errors fail
+// the test that made it.
+export async function openPage(browser, url, { width = 1000, height = 900, ratio = 1, mobile = false } = {}) {
+  const page = await browser.newPage();
+  page.setDefaultTimeout(waitLimit);
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.errors = errors;
+  await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: mobile, hasTouch: mobile });
+  await page.goto(url);
+  await page.waitForSelector("body[data-ready]");
+  return page;
+}
+
+// A scratch folder that is removed with everything in it.
+export async function scratch(name) {
+  const dir = await mkdtemp(join(tmpdir(), `stelovir-${name}-`));
+  return { dir, remove: () => rm(dir, { recursive: true, force: true }) };
+}
+
+// The picture `stelovir render` writes for the options, as RGB rows.
+export async function renderPicture(options, dir) {
+  const file = join(dir, `render-${Math.random().toString(36).slice(2)}.bmp`);
+  await promisify(execFile)(programPath, ["render", ...options, "-o", file], { timeout: waitLimit });
+  return readBmp(await readFile(file));
+}
+
+// A 24-bit Windows bitmap as {width, height, rgb} with rows top to bottom.
+export function readBmp(bytes) {
+  if (bytes.toString("latin1", 0, 2) !== "BM") throw new Error("not a bitmap");
+  const offset = bytes.readUInt32LE(10);
+  const width = bytes.readInt32LE(18);
+  const rawHeight = bytes.readInt32LE(22);
+  const bits = bytes.readUInt16LE(28);
+  if (bits !== 24) throw new Error(`a bitmap of ${bits} bits per pixel`);
+  const height = Math.abs(rawHeight);
+  const stride = Math.ceil((width * 3) / 4) * 4;
+  const rgb = new Uint8Array(width * height * 3);
+  for (let y = 0; y < height; ++y) {
+    const row = offset + (rawHeight > 0 ? height - 1 - y : y) * stride;
+    for (let x = 0; x < width; ++x) {
+      const s = row + x * 3;
+      const d = (y * width + x) * 3;
+      rgb[d] = bytes[s + 2];
+      rgb[d + 1] = bytes[s + 1];
+      rgb[d + 2] = bytes[s];
+    }
+  }
+  return { width, height, rgb };
+}
+
+// The canvas's pixels as RGB rows and the box its caption covers.
+export async function canvasPicture(page) {
+  const { width, height, data, caption } = await page.$eval("#sight", (canvas) => {
+    const ctx = canvas.getContext("2d");
+    const image = ctx.getImageData(0, 0, canvas.width, canvas.height);
+    let text = "";
+    const bytes = image.data;
+    for (let i = 0; i < bytes.length; i += 0x8000)
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return { width: canvas.width, height: canvas.height, data: btoa(text), caption: canvas.dataset.caption };
+  });
+  const rgba = Buffer.from(data, "base64");
+  const rgb = new Uint8Array(width * height * 3);
+  for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
+    rgb[j] = rgba[i];
+    rgb[j + 1] = rgba[i + 1];
+    rgb[j + 2] = rgba[i + 2];
+  }
+  const [captionWidth, captionHeight] = caption.split(",").map(Number);
+  return { width, height, rgb, captionWidth, captionHeight };
+}
+
+// The pixels that differ between the canvas and a rendered picture outside
+// the caption's box, as "x,y" texts, at most `limit` of them. The box is the
+// browser's lines with a margin for the two fonts' differences: the desktop
+// program rounds every glyph's advance to whole pixels, which makes its
+// lines up to a few per cent longer, and two pixels per pixel ratio around.
+export function differencesOutsideCaption(shown, rendered, ratio = 1, limit = 10) {
+  if (shown.width !== rendered.width || shown.height !== rendered.height)
+    return [`size ${shown.width}x${shown.height} against ${rendered.width}x${rendered.height}`];
+  const margin = Math.ceil(2 * ratio);
+  const right = Math.ceil(shown.captionWidth * 1.08) + margin;
+  const bottom = shown.captionHeight + margin;
+  const found = [];
+  for (let y = 0; y < shown.height; ++y)
+    for (let x = 0; x < shown.width; ++x) {
+      if (x < right && y < bottom) continue;
+      const i = (y * shown.width + x) * 3;
+      if (shown.rgb[i] !== rendered.rgb[i] || shown.rgb[i + 1] !== rendered.rgb[i + 1] || shown.rgb[i + 2] !== rendered.rgb[i + 2]) {
+        found.push(`${x},${y}: ${shown.rgb.slice(i, i + 3).join(" ")} against ${rendered.rgb.slice(i, i + 3).join(" ")}`);
+        if (found.length >= limit) return found;
+      }
+    }
+  return found;
+}
