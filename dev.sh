@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds and runs: bash dev.sh run|test|bench|package
+# Sets up a Debian 12 machine, builds and runs: bash dev.sh run|test|bench|package|web
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,7 +12,11 @@ package_tools=(dpkg-dev file)
 # Checks the tests run when these are present: lintian on the package, the
 # window on a real X server.
 check_tools=(lintian xvfb xauth xdotool x11-utils poppler-utils)
+# The web page: the core built to WebAssembly, tested in headless Chromium
+# driven from node (npm is its own package where nodejs does not bring it).
+web_packages=(emscripten chromium nodejs)
 build_dir=${BUILD_DIR:-build}
+web_build_dir=${WEB_BUILD_DIR:-build-web}
 
 source scripts/install_missing.sh
 source scripts/test_jobs.sh
@@ -21,6 +25,22 @@ build() {
     install_missing "${packages[@]}"
     cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     cmake --build "$build_dir" --parallel
+}
+
+# emscripten's optimiser finds Debian's acorn module only there.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+build_web() {
+    install_missing "${web_packages[@]}"
+    command -v npm >/dev/null || install_missing npm
+    emcmake cmake -S web -B "$web_build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$web_build_dir" --parallel
+}
+
+# The browser driver from the lock file; never a browser of its own: the
+# tests run the system's Chromium.
+web_modules() {
+    (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 }
 
 case "${1:-}" in
@@ -32,6 +52,12 @@ test)
     install_missing "${package_tools[@]}" "${check_tools[@]}"
     build
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$test_jobs"
+    build_web
+    web_modules
+    # The page against the command line's pictures, its inputs, its address,
+    # offline, on a phone's screen.
+    STELOVIR_SITE="$PWD/$web_build_dir/site" STELOVIR_PROGRAM="$PWD/$build_dir/stelovir" \
+        node --test web/tests/*.test.mjs
     ;;
 bench)
     build
@@ -39,7 +65,15 @@ bench)
     "$build_dir/bench/stelovir_bench" "${@:2}" || status=$?
     # Whole commands as processes: render against the floor, table of 100 000 rows.
     "$build_dir/bench/stelovir_bench_cli" || status=$?
+    # The page in headless Chromium: first picture, one input step, size.
+    build_web
+    web_modules
+    STELOVIR_SITE="$PWD/$web_build_dir/site" node web/bench/page_bench.mjs || status=$?
     exit "$status"
+    ;;
+web)
+    build_web
+    exec node web/tools/static_server.mjs "$web_build_dir/site" "${2:-8080}"
     ;;
 package)
     install_missing "${package_tools[@]}"
@@ -47,7 +81,7 @@ package)
     (cd "$build_dir" && cpack -G DEB)
     ;;
 *)
-    echo "usage: bash dev.sh run|test|bench|package" >&2
+    echo "usage: bash dev.sh run|test|bench|package|web [PORT]" >&2
     exit 2
     ;;
 esac

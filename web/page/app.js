@@ -17,6 +17,7 @@
   let session = 0;
   let state = null;
   let editing = null; // the box whose typing the current history entry holds
+  let shownMessages = []; // the boxes whose messages are shown
 
   function call(action, a = 0, b = 0, text = "") {
     const size = core.lengthBytesUTF8(text) + 1;
@@ -45,34 +46,42 @@
   let dpi = SightCanvas.dpiFor(window.devicePixelRatio);
   function paint() {
     const lines = SightCanvas.paint(core, session, canvas, dpi);
-    canvas.setAttribute("aria-label", [PageTexts.tr("stelovir::Form1", "Изображение прицела"), ...lines].join(". "));
+    const label = [PageTexts.tr("stelovir::Form1", "Изображение прицела"), ...lines].join(". ");
+    if (canvas.getAttribute("aria-label") !== label) canvas.setAttribute("aria-label", label);
   }
 
   // Shows what the core answered: texts put back, bars, enabled states,
   // messages next to their boxes and in the live region, the picture.
-  function show(answer, { keepFocusText = null } = {}) {
+  function show(answer) {
     state = answer;
-    answer.texts.forEach((text, i) => {
-      if (boxes[i] !== keepFocusText || boxes[i].value !== text) boxes[i].value = text;
-    });
-    $("HScroll1").value = String(answer.scale);
-    $("Label8").value = answer.scaleLabel + " %";
-    $("Combo1").value = answer.reticle;
-    $("Combo2").value = answer.target;
-    $("Check1").checked = answer.errors;
-    $("Check2").checked = answer.marker;
-    [4, 5, 6].forEach((n) => ($(`Text${n}`).disabled = !answer.errors));
-    $("Combo2").disabled = !answer.targetListEnabled;
-    $("Text7").disabled = !answer.targetSpeedEnabled;
+    // Only what changed is written: each write can cost a style recalculation.
+    const set = (el, key, value) => {
+      if (el[key] !== value) el[key] = value;
+    };
+    answer.texts.forEach((text, i) => set(boxes[i], "value", text));
+    set($("HScroll1"), "value", String(answer.scale));
+    set($("Label8"), "value", answer.scaleLabel + " %");
+    set($("Combo1"), "value", answer.reticle);
+    set($("Combo2"), "value", answer.target);
+    set($("Check1"), "checked", answer.errors);
+    set($("Check2"), "checked", answer.marker);
+    [4, 5, 6].forEach((n) => set($(`Text${n}`), "disabled", !answer.errors));
+    set($("Combo2"), "disabled", !answer.targetListEnabled);
+    set($("Text7"), "disabled", !answer.targetSpeedEnabled);
     $("Label10").classList.toggle("disabled", !answer.targetSpeedEnabled);
-    document.querySelectorAll(".message").forEach((p) => (p.textContent = ""));
-    boxes.forEach((box) => box.removeAttribute("aria-invalid"));
+    for (const box of shownMessages) {
+      $(`${box}-message`).textContent = "";
+      $(box).removeAttribute("aria-invalid");
+    }
+    shownMessages = [];
     const said = [];
     for (const message of answer.messages) {
       const text = PageTexts.tr("inputs", message.text);
       const place = $(`${message.box}-message`);
-      if (place) place.textContent = text;
-      $(message.box)?.setAttribute("aria-invalid", "true");
+      if (!place) continue;
+      place.textContent = text;
+      $(message.box).setAttribute("aria-invalid", "true");
+      shownMessages.push(message.box);
       said.push(text);
     }
     if (said.length) {
@@ -83,16 +92,37 @@
     if (answer.pictureChanged) paint();
   }
 
-  // A user action: run, show, and keep the inputs in the address. Typing in
-  // one box keeps one history entry; any other action adds its own.
-  function act(action, a, b, text, typing = null) {
-    const answer = call(action, a, b, text);
-    show(answer, { keepFocusText: typing });
-    const url = location.pathname + UrlState.query(answer, PageTexts.language());
-    if (typing && editing === typing) history.replaceState(null, "", url);
-    else if (url !== location.pathname + location.search) history.pushState(null, "", url);
-    editing = typing;
+  // A user action: run, show, and keep the inputs in the address. Typing or
+  // stepping with keys in one box makes one history entry; any other action
+  // adds its own. The address is written once the actions pause (the
+  // browser refuses more than a few hundred writes in ten seconds), and at
+  // once before an action that makes a new entry.
+  let pendingUrl = null;
+  let pendingPush = false;
+  let urlTimer = 0;
+  function writeUrl() {
+    clearTimeout(urlTimer);
+    if (pendingUrl === null) return;
+    const current = location.pathname + location.search;
+    if (pendingPush && pendingUrl !== current) history.pushState(null, "", pendingUrl);
+    else if (pendingUrl !== current) history.replaceState(null, "", pendingUrl);
+    pendingUrl = null;
+    pendingPush = false;
   }
+  function act(action, a = 0, b = 0, text = "", typing = null) {
+    const answer = call(action, a, b, text);
+    show(answer);
+    const sameEntry = typing !== null && editing === typing;
+    if (!sameEntry) {
+      writeUrl();
+      pendingPush = true;
+    }
+    pendingUrl = location.pathname + UrlState.query(answer, PageTexts.language());
+    editing = typing;
+    clearTimeout(urlTimer);
+    urlTimer = setTimeout(writeUrl, 250);
+  }
+  window.addEventListener("pagehide", writeUrl);
 
   // A fresh session brought to the state the address names.
   function start() {
@@ -147,7 +177,7 @@
         const step = { ArrowUp: 1, ArrowDown: -1 }[event.key];
         if (!step) return;
         event.preventDefault();
-        act("bar", i + 1, state.bars[i] + step);
+        act("bar", i + 1, state.bars[i] + step, "", box);
       });
   });
   document.querySelectorAll(".field[data-box]").forEach((field) => {
@@ -185,11 +215,13 @@
     PageTexts.setLanguage(PageTexts.language() === "en" ? "ru" : "en");
     applyLanguage();
     setWords();
-    const url = location.pathname + UrlState.query(state, PageTexts.language());
-    history.replaceState(null, "", url);
+    writeUrl();
+    history.replaceState(null, "", location.pathname + UrlState.query(state, PageTexts.language()));
     paint();
   });
   window.addEventListener("popstate", () => {
+    clearTimeout(urlTimer);
+    pendingUrl = null;
     PageTexts.setLanguage(UrlState.language(location.search) === "en" ? "en" : "ru");
     applyLanguage();
     start();
@@ -210,6 +242,7 @@
 
   applyLanguage();
   start();
+  performance.mark("first-picture");
   document.body.dataset.ready = "true";
   if ("serviceWorker" in navigator && location.protocol !== "file:")
     navigator.serviceWorker.register("service_worker.js").catch(() => {});

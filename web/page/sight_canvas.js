@@ -41,7 +41,8 @@ const SightCanvas = (() => {
     canvas.style.width = `${width / ratio}px`;
     canvas.style.height = `${height / ratio}px`;
     const bytes = width * height * 4;
-    const image = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, info.pixels, bytes).slice(), width, height);
+    // A view of the core's memory, not a copy: it is read at once.
+    const image = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, info.pixels, bytes), width, height);
     ctx.putImageData(image, 0, 0);
     ctx.font = fontAt(dpi);
     ctx.fillStyle = "#000";

@@ -21,9 +21,22 @@ struct PageSession {
     PageForm form;
     CaptionWords words = written_caption_words();
     std::string answer; // the last JSON answer, kept until the next call
+    // The pictures of the last draw, kept for the next one of the same size.
+    std::unique_ptr<PixelSurface> picture;
+    std::unique_ptr<PixelSurface> overlay;
     std::vector<std::uint8_t> rgba;
     std::vector<std::uint8_t> overlay_rgba;
 };
+
+// A surface of the size, the one kept if it has that size.
+PixelSurface& surface_of(std::unique_ptr<PixelSurface>& kept, int width, int height,
+                         double pixels_per_mm, double line_height_px) {
+    if (!kept || kept->width() != width || kept->height() != height ||
+        kept->pixels_per_mm() != pixels_per_mm)
+        kept = std::make_unique<PixelSurface>(width, height, pixels_per_mm, line_height_px);
+    kept->set_line_height(line_height_px);
+    return *kept;
+}
 
 void to_rgba(const std::vector<std::uint32_t>& words, std::vector<std::uint8_t>& rgba) {
     rgba.resize(words.size() * 4);
@@ -151,15 +164,18 @@ EMSCRIPTEN_KEEPALIVE const char* page_draw(PageSession* session, int dpi, double
     const double scale = dpi / 96.0;
     const int width = static_cast<int>(std::ceil(stelovir::sight_width_px * scale));
     const int height = static_cast<int>(std::ceil(stelovir::sight_height_px * scale));
-    stelovir::web::PixelSurface picture(width, height, stelovir::pixels_per_mm_at_96_dpi * scale,
-                                        line_height_px);
+    const double pixels_per_mm = stelovir::pixels_per_mm_at_96_dpi * scale;
+    stelovir::web::PixelSurface& picture =
+        stelovir::web::surface_of(session->picture, width, height, pixels_per_mm, line_height_px);
     const bool band_over = session->form.band_over_caption();
-    stelovir::web::PixelSurface overlay(band_over ? width : 1, band_over ? height : 1,
-                                        stelovir::pixels_per_mm_at_96_dpi * scale, line_height_px);
-    session->form.draw(picture, band_over ? &overlay : nullptr, session->words);
+    stelovir::web::PixelSurface* overlay =
+        band_over ? &stelovir::web::surface_of(session->overlay, width, height, pixels_per_mm,
+                                               line_height_px)
+                  : nullptr;
+    session->form.draw(picture, overlay, session->words);
     stelovir::web::to_rgba(picture.pixels(), session->rgba);
     if (band_over)
-        stelovir::web::to_rgba(overlay.pixels(), session->overlay_rgba);
+        stelovir::web::to_rgba(overlay->pixels(), session->overlay_rgba);
     std::string out =
         "{\"width\":" + std::to_string(width) + ",\"height\":" + std::to_string(height) +
         ",\"pixels\":" + std::to_string(reinterpret_cast<std::uintptr_t>(session->rgba.data())) +

@@ -28,8 +28,10 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    double pixels_per_mm() const { return pixels_per_mm_; }
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }
     const std::vector<PrintedLine>& lines() const { return lines_; }
+    void set_line_height(double line_height_px) { line_height_px_ = line_height_px; }
     // Fills the picture with one word and forgets its lines: white gives a
     // picture that records, for each pixel, the AND of every mask drawn on it.
     void fill(std::uint32_t word);

@@ -34,13 +34,14 @@ export async function launchBrowser() {
 
 // A page at url whose script has shown its first picture; page errors fail
 // the test that made it.
-export async function openPage(browser, url, { width = 1000, height = 900, ratio = 1, mobile = false } = {}) {
+export async function openPage(browser, url, { width = 1000, height = 900, ratio = 1, mobile = false, dark = false } = {}) {
   const page = await browser.newPage();
   page.setDefaultTimeout(waitLimit);
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   page.errors = errors;
   await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: mobile, hasTouch: mobile });
+  await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: dark ? "dark" : "light" }]);
   await page.goto(url);
   await page.waitForSelector("body[data-ready]");
   return page;

@@ -1,0 +1,139 @@
+// The page's inputs as a user meets them: a rejected value shows its
+// message next to its box and in the live region and is put back; steppers,
+// keys and check boxes run the window's handlers in the window's order.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { canvasPicture, differencesOutsideCaption, launchBrowser, openPage, renderPicture, scratch, startSite } from "./support.mjs";
+
+let site;
+let browser;
+let work;
+before(async () => {
+  site = await startSite();
+  browser = await launchBrowser();
+  work = await scratch("inputs");
+});
+after(async () => {
+  await browser?.close();
+  site?.server.close();
+  await work?.remove();
+});
+
+// Pastes text whole into a box, as one edit.
+async function paste(page, box, text) {
+  await page.$eval(`#${box}`, (input, value) => {
+    input.value = value;
+    input.dispatchEvent(new Event("input", { bubbles: true }));
+  }, text);
+}
+
+const controls = (page) =>
+  page.evaluate(() => ({
+    texts: [1, 2, 3, 4, 5, 6, 7].map((n) => document.getElementById(`Text${n}`).value),
+    messages: Object.fromEntries([...document.querySelectorAll(".message")].filter((p) => p.textContent).map((p) => [p.id.replace("-message", ""), p.textContent])),
+    invalid: [...document.querySelectorAll("[aria-invalid=true]")].map((e) => e.id),
+    scale: document.getElementById("Label8").value,
+  }));
+
+const announced = (page) => page.waitForFunction(() => document.getElementById("announce").textContent, {}).then((h) => h.jsonValue());
+
+// What is done, and what the boxes and messages are afterwards.
+const rejections = [
+  { name: "height above its range", steps: [["paste", "Text1", "3001"]], box: "Text1", message: "Диапазон значений от 100 до 3000", texts: { 0: "400" } },
+  { name: "an emptied height reads 0", steps: [["paste", "Text1", "500"], ["paste", "Text1", ""]], box: "Text1", message: "Диапазон значений от 100 до 3000", texts: { 0: "400" } },
+  { name: "angle of exactly 91", steps: [["paste", "Text2", "91"]], box: "Text2", message: "Диапазон значений от 1 до 90", texts: { 1: "60" } },
+  { name: "speed stepped below 100", steps: [["paste", "Text3", "100"], ["click", "[data-box='3'] .down"]], box: "Text3", message: "Диапазон значений от 100 до 700", texts: { 2: "440" } },
+  { name: "angle error of 11", steps: [["click", "#Check1"], ["paste", "Text5", "11"]], box: "Text5", message: "Диапазон значений от 0 до 10", texts: { 4: "0" } },
+  { name: "speed error above 100 in English", query: "?lang=en", steps: [["click", "#Check1"], ["paste", "Text6", "101"]], box: "Text6", message: "Range of values: 0 to 100", texts: { 5: "0" } },
+];
+
+for (const row of rejections)
+  test(`rejected: ${row.name}`, async () => {
+    const page = await openPage(browser, site.url + (row.query || ""));
+    for (const [kind, target, text] of row.steps) {
+      if (kind === "paste") await paste(page, target, text);
+      else await page.click(target);
+    }
+    const said = await announced(page);
+    const after = await controls(page);
+    assert.deepEqual(after.messages, { [row.box]: row.message });
+    assert.equal(said, row.message);
+    assert.deepEqual(after.invalid, [row.box]);
+    for (const [index, text] of Object.entries(row.texts)) assert.equal(after.texts[index], text);
+    // The next accepted edit clears the message.
+    await paste(page, row.box, row.box === "Text1" ? "500" : row.box === "Text2" ? "45" : row.box === "Text3" ? "300" : "1");
+    assert.deepEqual((await controls(page)).messages, {});
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+test("keys: typing a height key by key checks every edit", async () => {
+  const page = await openPage(browser, site.url);
+  await page.focus("#Text1");
+  await page.keyboard.press("End");
+  await page.keyboard.type("0"); // 4000
+  assert.equal((await controls(page)).texts[0], "400");
+  assert.equal(await announced(page), "Диапазон значений от 100 до 3000");
+  await page.keyboard.press("Backspace"); // 40
+  assert.equal((await controls(page)).texts[0], "400");
+  // Arrow keys move the bar: 401, and the picture follows.
+  await page.keyboard.press("ArrowUp");
+  assert.equal((await controls(page)).texts[0], "401");
+  const shown = await canvasPicture(page);
+  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(["--height", "401"], work.dir)), []);
+  await page.close();
+});
+
+test("steppers and scale: a fraction is dropped when the bar moves, the scale label follows", async () => {
+  const page = await openPage(browser, site.url);
+  await paste(page, "Text2", "44.5"); // halves to even: the bar goes to 44
+  assert.equal((await controls(page)).texts[1], "44");
+  await paste(page, "Text2", "44.4"); // the bar stays: the text stays as typed
+  assert.equal((await controls(page)).texts[1], "44.4");
+  await page.click("[data-box='2'] .up");
+  assert.equal((await controls(page)).texts[1], "45");
+  await page.click("[data-box='scale'] .down");
+  assert.equal((await controls(page)).scale, "95 %");
+  const shown = await canvasPicture(page);
+  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(["--angle", "45", "--scale", "95"], work.dir)), []);
+  await page.close();
+});
+
+test("check boxes: the band goes over the picture shown, the target speed box follows the target", async () => {
+  const page = await openPage(browser, site.url);
+  const enabled = () => page.evaluate(() => ["Text4", "Text5", "Text6", "Combo2", "Text7"].map((id) => !document.getElementById(id).disabled));
+  assert.deepEqual(await enabled(), [false, false, false, false, false]);
+  await page.click("#Check1");
+  assert.deepEqual(await enabled(), [true, true, true, false, false]);
+  let shown = await canvasPicture(page);
+  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(["--errors", "0,0,0"], work.dir)), []);
+  await page.click("#Check2");
+  assert.deepEqual(await enabled(), [true, true, true, true, false]);
+  await page.select("#Combo2", "Танк Т-34");
+  assert.deepEqual(await enabled(), [true, true, true, true, true]);
+  await paste(page, "Text7", "50");
+  await page.click("#up");
+  shown = await canvasPicture(page);
+  const options = ["--errors", "0,0,0", "--target", "tank", "--target-speed", "50", "--center", "44,53"];
+  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(options, work.dir)), []);
+  await page.click("#Check2");
+  assert.deepEqual(await enabled(), [true, true, true, false, false]);
+  await page.close();
+});
+
+test("keyboard alone: every control is reached with Tab and works with keys", async () => {
+  const page = await openPage(browser, site.url);
+  const reached = new Set();
+  for (let i = 0; i < 40; ++i) {
+    await page.keyboard.press("Tab");
+    reached.add(await page.evaluate(() => document.activeElement.id || document.activeElement.className));
+  }
+  for (const id of ["language", "up", "left", "recentre", "right", "down", "save", "Text1", "Text2", "Text3", "HScroll1", "Combo1", "Check1", "Check2"]) assert.ok(reached.has(id), `${id} is not reached`);
+  await page.focus("#recentre");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => new URLSearchParams(location.search).get("c") === "44,40");
+  await page.focus("#Check1");
+  await page.keyboard.press("Space");
+  assert.equal(await page.$eval("#Check1", (c) => c.checked), true);
+  await page.close();
+});
