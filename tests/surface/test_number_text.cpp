@@ -71,6 +71,9 @@ void NumberTextTest::read_number_data() {
     QTest::newRow("inf") << QByteArray("inf") << 0.0;
     QTest::newRow("minus infinity word") << QByteArray("-infinity") << 0.0;
     QTest::newRow("hex") << QByteArray("0x1A") << 0.0;
+    QTest::newRow("halfway rounds to even") << QByteArray("9007199254740993") << 9007199254740992.0;
+    QTest::newRow("point moved by exponent") << QByteArray("123.456e-2") << 1.23456;
+    QTest::newRow("smallest subnormal") << QByteArray("4.9e-324") << 5e-324;
 }
 
 void NumberTextTest::read_number() {
@@ -112,6 +115,17 @@ void NumberTextTest::print_number_data() {
     QTest::newRow("zero") << 0.0 << QString(" 0 ");
     QTest::newRow("negative zero") << -0.0 << QString(" 0 ");
     QTest::newRow("read back exactly") << 0.1 + 0.2 << QString(" 0.30000000000000004 ");
+    QTest::newRow("whole number with all its digits")
+        << std::ldexp(1.0, 70) << QString(" 1180591620717411303424 ");
+    QTest::newRow("exponent form when shorter") << 1e22 << QString(" 1e+22 ");
+    QTest::newRow("small in exponent form") << 1.5e-7 << QString(" 1.5e-07 ");
+    QTest::newRow("exponent form of a tenth of a thousandth") << 0.0001 << QString(" 1e-04 ");
+    QTest::newRow("fraction of a large number") << 123456789012.5 << QString(" 123456789012.5 ");
+    // At a power of two the gap below is half the gap above: the nearest
+    // 16 digits do not read back, the next ones up do.
+    QTest::newRow("shortest at a power of two")
+        << std::ldexp(1.0, -1017) << QString(" 7.120236347223045e-307 ");
+    QTest::newRow("smallest subnormal") << 5e-324 << QString(" 5e-324 ");
 }
 
 void NumberTextTest::print_number() {
