@@ -160,6 +160,10 @@
     };
     fill($("Combo1"), reticleNames);
     fill($("Combo2"), targetNames);
+    if (state) {
+      $("Combo1").value = state.reticle;
+      $("Combo2").value = state.target;
+    }
     document.querySelectorAll(".stepper").forEach((stepper) => {
       const label = stepper.parentElement.querySelector("label").textContent;
       stepper.querySelector(".down").setAttribute("aria-label", `${label} −1`);

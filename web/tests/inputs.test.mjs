@@ -137,3 +137,36 @@ test("keyboard alone: every control is reached with Tab and works with keys", as
   assert.equal(await page.$eval("#Check1", (c) => c.checked), true);
   await page.close();
 });
+
+test("language: English with the switch, the caption and the lists in it, and back", async () => {
+  const page = await openPage(browser, site.url + "?t=tank");
+  const texts = () =>
+    page.evaluate(() => ({
+      lang: document.documentElement.lang,
+      height: document.querySelector("label[for=Text1]").textContent,
+      target: document.querySelector("#Combo2 option:checked").textContent,
+      up: document.getElementById("up").getAttribute("aria-label"),
+      picture: document.getElementById("sight").getAttribute("aria-label"),
+    }));
+  assert.deepEqual(await texts(), {
+    lang: "ru",
+    height: "Высота сброса, м",
+    target: "Танк Т-34",
+    up: "Вверх",
+    picture: "Изображение прицела. Высота сброса:  400  м. Угол пикирования:  60  град. Скорость самолета:  440  км/ч. Скорость цели:  0  км/ч",
+  });
+  await page.click("#language");
+  assert.deepEqual(await texts(), {
+    lang: "en",
+    height: "Release height, m",
+    target: "T-34 tank",
+    up: "Up",
+    picture: "Picture of the sight. Release height:  400  m. Dive angle:  60  deg. Aircraft speed:  440  km/h. Target speed:  0  km/h",
+  });
+  assert.equal(await page.evaluate(() => location.search), "?t=tank&lang=en");
+  const shown = await canvasPicture(page);
+  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(["--target", "tank", "--lang", "en"], work.dir)), []);
+  await page.click("#language");
+  assert.equal((await texts()).height, "Высота сброса, м");
+  await page.close();
+});

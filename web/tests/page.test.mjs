@@ -80,17 +80,18 @@ test("address: the back button undoes one change, typing in a box being one", as
 });
 
 test("offline: once visited, the page opens with the server stopped", async () => {
-  const { startSite: start } = await import("./support.mjs");
-  const own = await start();
+  // A server of its own, stopped halfway; a context of its own, so that the
+  // worker is installed here.
+  const own = await startSite();
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.goto(own.url + "?h=900&t=tank");
   await page.waitForSelector("body[data-ready]");
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null || navigator.serviceWorker.ready.then(() => false), { timeout: 30000 }).catch(() => {});
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.reload();
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   const online = await canvasPicture(page);
+
   await new Promise((done) => own.server.close(done));
   own.server.closeAllConnections?.();
   await page.reload();
@@ -102,6 +103,15 @@ test("offline: once visited, the page opens with the server stopped", async () =
   const fetched = await page.evaluate(() => fetch("not-kept.txt").then(() => "fetched", () => "failed"));
   assert.equal(fetched, "failed");
   await context.close();
+});
+
+test("installable: a manifest with the program's icons and a worker that answers offline", async () => {
+  const page = await openPage(browser, site.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const cdp = await page.createCDPSession();
+  assert.deepEqual((await cdp.send("Page.getAppManifest")).errors, []);
+  assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+  await page.close();
 });
 
 test("phone and tablet: no zoom, no sideways scrolling, touch targets of 44 px", async () => {
