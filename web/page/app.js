@@ -18,6 +18,12 @@
   let state = null;
   let editing = null; // the box whose typing the current history entry holds
   let shownMessages = []; // the boxes whose messages are shown
+  let repeatTimer = 0; // a held stepper's next step
+  let repeatRun = 0; // counts the holds ended, so that an ended one schedules no more
+  const stopRepeat = () => {
+    clearTimeout(repeatTimer);
+    ++repeatRun;
+  };
 
   function call(action, a = 0, b = 0, text = "") {
     const size = core.lengthBytesUTF8(text) + 1;
@@ -85,6 +91,9 @@
       said.push(text);
     }
     if (said.length) {
+      // A message ends the input in progress: a held stepper stops, so that
+      // one press gives one message.
+      stopRepeat();
       // A new text each time, so that the same message is announced again.
       announce.textContent = "";
       requestAnimationFrame(() => (announce.textContent = said.join(". ")));
@@ -152,6 +161,7 @@
       el.setAttribute("aria-label", text);
     });
     document.title = PageTexts.tr("stelovir::Form1", "Стеловир");
+    $("about-text").textContent = PageTexts.tr("stelovir::Form1", "Стеловир, версия %1\n\nРасчёт выноса прицела при бомбометании с пикирования.").replace("%1", PageTexts.version());
     const language = $("language");
     language.textContent = en ? "Русский" : "English";
     language.lang = en ? "ru" : "en";
@@ -192,8 +202,29 @@
       if (box === "scale") act("scale", state.scale + by);
       else act("bar", Number(box), state.bars[Number(box) - 1] + by);
     };
-    stepper.querySelector(".down").addEventListener("click", () => step(-1));
-    stepper.querySelector(".up").addEventListener("click", () => step(1));
+    // Held down, a stepper repeats as a scroll bar's arrow does; a key on it
+    // (Enter, Space) steps once.
+    for (const [selector, by] of [[".down", -1], [".up", 1]]) {
+      const button = stepper.querySelector(selector);
+      const repeat = (delay) => {
+        const run = repeatRun;
+        repeatTimer = setTimeout(() => {
+          step(by);
+          if (run === repeatRun) repeat(50);
+        }, delay);
+      };
+      button.addEventListener("pointerdown", (event) => {
+        if (event.button !== 0) return;
+        stopRepeat();
+        const run = repeatRun;
+        step(by);
+        if (run === repeatRun) repeat(400);
+      });
+      for (const end of ["pointerup", "pointerleave", "pointercancel", "blur"]) button.addEventListener(end, stopRepeat);
+      button.addEventListener("click", (event) => {
+        if (event.detail === 0) step(by);
+      });
+    }
   });
   $("HScroll1").addEventListener("input", () => act("scale", Number($("HScroll1").value)));
   $("Check1").addEventListener("change", () => act("errors", $("Check1").checked ? 1 : 0));
@@ -214,6 +245,11 @@
       link.click();
       setTimeout(() => URL.revokeObjectURL(link.href), 0);
     }, "image/png");
+  });
+  $("about").addEventListener("click", () => {
+    const text = $("about-text");
+    text.hidden = !text.hidden;
+    $("about").setAttribute("aria-expanded", String(!text.hidden));
   });
   $("language").addEventListener("click", () => {
     PageTexts.setLanguage(PageTexts.language() === "en" ? "ru" : "en");

@@ -3,16 +3,20 @@
 // translation (texts.json, extracted from it when the site is built).
 const PageTexts = (() => {
   let english = null;
+  let version = "";
   let language = "ru";
   return {
     async load() {
       const response = await fetch("texts.json");
-      english = (await response.json()).en;
+      const texts = await response.json();
+      english = texts.en;
+      version = texts.version;
     },
     setLanguage(code) {
       language = code === "en" ? "en" : "ru";
     },
     language: () => language,
+    version: () => version,
     // The text in the page's language; the context is the translation's.
     tr(context, text) {
       if (language !== "en") return text;

@@ -170,3 +170,55 @@ test("language: English with the switch, the caption and the lists in it, and ba
   assert.equal((await texts()).height, "Высота сброса, м");
   await page.close();
 });
+
+test("stepper held down repeats until let go; a key on it steps once", async () => {
+  const page = await openPage(browser, site.url);
+  const height = () => page.$eval("#Text1", (input) => Number(input.value));
+  const button = await page.$("[data-box='1'] .up");
+  const box = await button.boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.waitForFunction(() => Number(document.getElementById("Text1").value) >= 405);
+  await page.mouse.up();
+  const released = await height();
+  // Ten frames on, nothing more has been stepped.
+  await page.evaluate(() => new Promise((done) => {
+    let frames = 0;
+    const next = () => (++frames >= 10 ? done() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }));
+  assert.equal(await height(), released);
+  await page.focus("[data-box='1'] .up");
+  await page.keyboard.press("Enter");
+  assert.equal(await height(), released + 1);
+  await page.close();
+});
+
+test("about: the program's name, version and purpose, without a modal box", async () => {
+  const page = await openPage(browser, site.url);
+  assert.equal(await page.$eval("#about-text", (el) => el.hidden), true);
+  await page.click("#about");
+  const about = await page.$eval("#about-text", (el) => ({ hidden: el.hidden, text: el.textContent }));
+  assert.deepEqual(about, { hidden: false, text: "Стеловир, версия 1.0.0\n\nРасчёт выноса прицела при бомбометании с пикирования." });
+  assert.equal(await page.$eval("#about", (el) => el.getAttribute("aria-expanded")), "true");
+  await page.close();
+});
+
+test("stepper held down past the range: one message, the value put back, the repeat ended", async () => {
+  const page = await openPage(browser, site.url);
+  await paste(page, "Text1", "103");
+  const button = await page.$("[data-box='1'] .down");
+  const box = await button.boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  assert.equal(await announced(page), "Диапазон значений от 100 до 3000");
+  // Ten frames on, still held: the height stays put back, not stepped on.
+  await page.evaluate(() => new Promise((done) => {
+    let frames = 0;
+    const next = () => (++frames >= 10 ? done() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }));
+  assert.equal((await controls(page)).texts[0], "400");
+  await page.mouse.up();
+  await page.close();
+});

@@ -1,6 +1,6 @@
 // Writes the page's interface texts, each Russian text with its English
 // translation, from the program's translation file (Qt's .ts XML).
-// Usage: node extract_texts.mjs stelovir_en.ts texts.json
+// Usage: node extract_texts.mjs stelovir_en.ts texts.json VERSION
 import { readFileSync, writeFileSync, mkdirSync } from "node:fs";
 import { dirname } from "node:path";
 
@@ -17,9 +17,9 @@ const unescape = (text) =>
     .replace(/&#([0-9]+);/g, (_, dec) => String.fromCodePoint(Number(dec)))
     .replace(/&amp;/g, "&");
 
-const [source, target] = process.argv.slice(2);
-if (!source || !target) {
-  console.error("usage: node extract_texts.mjs FILE.ts texts.json");
+const [source, target, version] = process.argv.slice(2);
+if (!source || !target || !version) {
+  console.error("usage: node extract_texts.mjs FILE.ts texts.json VERSION");
   process.exit(2);
 }
 const xml = readFileSync(source, "utf8");
@@ -43,5 +43,5 @@ for (const name of wanted)
     process.exit(1);
   }
 mkdirSync(dirname(target), { recursive: true });
-writeFileSync(target, JSON.stringify({ en: texts }));
+writeFileSync(target, JSON.stringify({ version, en: texts }));
 console.log(`${target}: ${count} texts`);
