@@ -67,6 +67,8 @@
     answer.texts.forEach((text, i) => set(boxes[i], "value", text));
     set($("HScroll1"), "value", String(answer.scale));
     set($("Label8"), "value", answer.scaleLabel + " %");
+    if ($("HScroll1").getAttribute("aria-valuetext") !== answer.scaleLabel + " %")
+      $("HScroll1").setAttribute("aria-valuetext", answer.scaleLabel + " %");
     set($("Combo1"), "value", answer.reticle);
     set($("Combo2"), "value", answer.target);
     set($("Check1"), "checked", answer.errors);

@@ -3,7 +3,9 @@
 // keys and check boxes run the window's handlers in the window's order.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { canvasPicture, differencesOutsideCaption, launchBrowser, openPage, renderPicture, scratch, startSite } from "./support.mjs";
+import { readFile, readdir } from "node:fs/promises";
+import { join } from "node:path";
+import { canvasPicture, differencesOutsideCaption, launchBrowser, openPage, readPng, renderPicture, scratch, startSite, waitLimit } from "./support.mjs";
 
 let site;
 let browser;
@@ -94,6 +96,7 @@ test("steppers and scale: a fraction is dropped when the bar moves, the scale la
   assert.equal((await controls(page)).texts[1], "45");
   await page.click("[data-box='scale'] .down");
   assert.equal((await controls(page)).scale, "95 %");
+  assert.equal(await page.$eval("#HScroll1", (range) => range.getAttribute("aria-valuetext")), "95 %");
   const shown = await canvasPicture(page);
   assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(["--angle", "45", "--scale", "95"], work.dir)), []);
   await page.close();
@@ -220,5 +223,27 @@ test("stepper held down past the range: one message, the value put back, the rep
   }));
   assert.equal((await controls(page)).texts[0], "400");
   await page.mouse.up();
+  await page.close();
+});
+
+test("save: the button downloads the picture shown as a PNG", async () => {
+  const page = await openPage(browser, site.url + "?t=carrier&ts=15&e=5,1,5", { ratio: 2 });
+  const downloads = join(work.dir, "downloads");
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads, eventsEnabled: true });
+  const done = new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error("no download")), waitLimit);
+    cdp.on("Browser.downloadProgress", (event) => {
+      if (event.state === "completed") resolve(clearTimeout(timer));
+      if (event.state === "canceled") reject(new Error("download canceled"));
+    });
+  });
+  await page.click("#save");
+  await done;
+  assert.deepEqual(await readdir(downloads), ["Bomb_sight.png"]);
+  const saved = readPng(await readFile(join(downloads, "Bomb_sight.png")));
+  const shown = await canvasPicture(page);
+  assert.deepEqual([saved.width, saved.height], [shown.width, shown.height]);
+  assert.ok(Buffer.from(saved.rgb).equals(Buffer.from(shown.rgb)), "the file holds the canvas's pixels");
   await page.close();
 });
