@@ -56,8 +56,9 @@ test)
     web_modules
     # The page against the command line's pictures, its inputs, its address,
     # offline, on a phone's screen.
+    # Every wait in them is bounded; the whole run is too.
     STELOVIR_SITE="$PWD/$web_build_dir/site" STELOVIR_PROGRAM="$PWD/$build_dir/stelovir" \
-        node --test web/tests/*.test.mjs
+        timeout 900 node --test web/tests/*.test.mjs
     ;;
 bench)
     build
@@ -68,7 +69,7 @@ bench)
     # The page in headless Chromium: first picture, one input step, size.
     build_web
     web_modules
-    STELOVIR_SITE="$PWD/$web_build_dir/site" node web/bench/page_bench.mjs || status=$?
+    STELOVIR_SITE="$PWD/$web_build_dir/site" timeout 600 node web/bench/page_bench.mjs || status=$?
     exit "$status"
     ;;
 web)
