@@ -1,8 +1,13 @@
 #include "surface/number_text.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -19,6 +24,7 @@ private slots:
     void print_number_data();
     void print_number();
     void integer_text();
+    void alike_under_a_decimal_comma();
 };
 
 void NumberTextTest::read_number_data() {
@@ -138,6 +144,38 @@ void NumberTextTest::integer_text() {
     QCOMPARE(stelovir::integer_text(400), std::string("400"));
     QCOMPARE(stelovir::integer_text(-20), std::string("-20"));
     QCOMPARE(stelovir::integer_text(0), std::string("0"));
+}
+
+// The window runs under the user's locale, whose decimal point may be a
+// comma: reading and writing numbers must not follow it.
+void NumberTextTest::alike_under_a_decimal_comma() {
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString name = QStringLiteral("ru_RU.UTF-8");
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    {QStringLiteral("-i"), QStringLiteral("ru_RU"), QStringLiteral("-f"),
+                     QStringLiteral("UTF-8"), scratch.filePath(name)});
+    // localedef reports warnings with a non-zero status and builds all the same.
+    if (!localedef.waitForFinished(60000) || !QFile::exists(scratch.filePath(name)))
+        QSKIP("localedef cannot build a Russian locale here (Debian package locales)");
+    qputenv("LOCPATH", QFile::encodeName(scratch.path()));
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    QVERIFY(std::setlocale(LC_ALL, name.toUtf8().constData()) != nullptr);
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%.1f", 1.5);
+    const std::string locale_point = shown;
+    const double read = stelovir::read_number("60.4e-1");
+    const double subnormal = stelovir::read_number("4.9e-324");
+    const std::string printed = stelovir::print_number(0.0015);
+    const std::string exponent = stelovir::print_number(1.5e-7);
+    std::setlocale(LC_ALL, before.c_str());
+    qunsetenv("LOCPATH");
+    QCOMPARE(locale_point, std::string("1,5")); // the locale was in force
+    QCOMPARE(read, 6.04);
+    QCOMPARE(subnormal, 5e-324);
+    QCOMPARE(printed, std::string(" 0.0015 "));
+    QCOMPARE(exponent, std::string(" 1.5e-07 "));
 }
 
 QTEST_APPLESS_MAIN(NumberTextTest)
