@@ -7,6 +7,7 @@
 #include "surface/number_text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace stelovir::web {
 
