@@ -134,18 +134,18 @@ std::string Form1::target_name() const {
 }
 
 QString Form1::solution_text() const {
-    return solution_summary(drawn_);
+    return solution_summary(drawn_solution_);
 }
 
 void Form1::redraw() {
     ++redraw_count_;
-    drawn_ = state_;
     if (!loading_)
         draw_picture();
 }
 
 void Form1::draw_picture() {
-    Sight_draw(state_, control_view(), drawing_, state_.sight_scale, caption_words_);
+    drawn_solution_ =
+        Sight_draw(state_, control_view(), drawing_, state_.sight_scale, caption_words_);
     bomb_sight->picture_changed();
     describe_sight();
 }
