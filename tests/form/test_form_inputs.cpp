@@ -368,11 +368,17 @@ void FormInputsTest::context_menu_moves_the_way_it_says() {
 void FormInputsTest::tooltip_tells_the_solution_drawn() {
     FormFixture f;
     const QString startup = f.form->solution_text();
+    const double fall_time = f.state().fall_time;
     for (const char* part : {"3,28 с", "200,5 м", "3,38°", "23,6 мм"})
         QVERIFY2(startup.contains(QString::fromUtf8(part)), qPrintable(startup));
     // Ticking the band leaves a perturbed solution in the state; the tooltip
     // still tells the picture's own.
     f.click("Check1");
+    QCOMPARE(f.form->solution_text(), startup);
+    // So does a redraw with the band on, which leaves the band's last
+    // solution in the state.
+    f.paste("Text4", "50");
+    QVERIFY(f.state().fall_time != fall_time);
     QCOMPARE(f.form->solution_text(), startup);
     // A typed angle that moves no bar is not drawn, so not told either.
     f.type("Text2", ".4");

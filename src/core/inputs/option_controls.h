@@ -36,6 +36,9 @@ struct OptionChange {
     bool redraw = false;
 };
 
+// Text7, the target speed, has no rule of its own: its Change handler only
+// redraws, and the drawing reads the number from the text.
+
 // Check1, the error band, now ticked or cleared: the error boxes are enabled
 // exactly while it is ticked.
 OptionChange band_clicked(bool ticked);
