@@ -1,5 +1,6 @@
 #include "action_interpreter.h"
 
+#include "inputs/centre_moves.h"
 #include "surface/number_text.h"
 
 #include <QApplication>
@@ -277,8 +278,8 @@ void ActionInterpreter::press(const UserAction& a) {
     else if (name == "Command6")
         model_.center_x -= 10;
     else if (name == "Command9") {
-        model_.center_x = 44;
-        model_.center_y = 40;
+        model_.center_x = recentre_x;
+        model_.center_y = recentre_y;
     }
 }
 

@@ -10,7 +10,8 @@
 namespace stelovir::fields {
 
 // The window's number boxes and their rules, one home for the window's
-// handlers and the command line.
+// handlers, the command line and the page: Text1 to Text3 with their scroll
+// bars, Text4 to Text6 for the error band.
 inline constexpr NumberField drop_height{
     .box = "Text1",
     .sets = BoxMember::drop_height,

@@ -1,5 +1,15 @@
 #pragma once
 
+// The rules of the window's inputs, in plain C++ for every face of the
+// program: each handler's function below takes what the control now shows
+// and returns what the handler does, as steps to apply in order. Where a
+// step sets a control to a value other than the one it shows, the caller
+// runs that control's handler at once, inside the step, before the next one,
+// as the window's controls do (setting a text raises its Change handler);
+// a step that leaves a control as it was raises nothing. The boxes are the
+// fields of input_fields.h; the check boxes, lists and centre buttons are in
+// option_controls.h and centre_moves.h.
+
 #include "sight/sight_state.h"
 
 #include <optional>
@@ -123,8 +133,9 @@ struct BoxOutcome {
 // runs even when the text is the one it held.
 BoxOutcome paste_into(const NumberField& field, const NumberBox& before, std::string_view text);
 
-// The box's scroll bar moved by the user to position, inside the bar's range
-// and not where the bar stood; nothing for a box without a scroll bar.
+// The box's scroll bar moved by the user to position, inside the bar's
+// range; a position where the bar stands already, or a box without a scroll
+// bar, changes nothing.
 BoxOutcome scroll_bar_to(const NumberField& field, const NumberBox& before, int position);
 
 } // namespace stelovir
