@@ -1,7 +1,8 @@
 #include "cli/console.h"
 
 #include "cli/cli_texts.h"
-#include "output/file_writing.h"
+#include "output/output_path.h"
+#include "output/output_stream.h"
 
 #include <cstdio>
 
@@ -13,18 +14,17 @@ void print_message(const QString& message) {
 }
 
 int write_output(const QByteArray& bytes, const std::optional<std::string>& path) {
-    if (!path) {
-        const auto size = static_cast<std::size_t>(bytes.size());
-        if (std::fwrite(bytes.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0)
-            return exit_not_written;
+    std::fflush(stdout);
+    OutputStream stream = path ? OutputStream::to_path(*path) : OutputStream::to_standard_output();
+    stream.write(bytes);
+    const QString failure = stream.commit();
+    if (failure.isEmpty())
         return exit_done;
-    }
-    const QString name = QString::fromStdString(*path);
-    if (const QString failure = write_file(bytes, name); !failure.isEmpty()) {
-        print_message(cli_text::write_failed(name, failure));
-        return exit_not_written;
-    }
-    return exit_done;
+    if (path && *path != "-")
+        print_message(cli_text::write_failed(shown_bytes(*path), failure));
+    else
+        print_message(failure);
+    return exit_not_written;
 }
 
 } // namespace stelovir
