@@ -242,7 +242,7 @@ void OutputStream::State::open_path(const std::string& path, OutputTargets targe
             if (!may_follow(name, status))
                 return fail(QCoreApplication::translate(
                                 "output", "Ссылка в общем каталоге принадлежит другому "
-                                          "пользователю, по ней не пишу"),
+                                          "пользователю, запись по ней запрещена"),
                             shown_path(name));
             int error = 0;
             const std::optional<std::string> next = link_target(name, error);
