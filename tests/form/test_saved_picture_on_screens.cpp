@@ -55,8 +55,7 @@ void SavedPictureOnScreensTest::saved_as_rendered() {
     QVERIFY(dir.isValid());
 
     QProcess render;
-    render.start(QStringLiteral(STELOVIR_BINARY),
-                 {"render", "-o", dir.filePath("rendered.bmp")});
+    render.start(QStringLiteral(STELOVIR_BINARY), {"render", "-o", dir.filePath("rendered.bmp")});
     QVERIFY(render.waitForFinished(60000));
     QCOMPARE(render.exitCode(), 0);
 
