@@ -2,6 +2,7 @@
 #include "form/picture_file.h"
 #include "form_fixture.h"
 #include "support/in_temporary_directory.h"
+#include "unprivileged_rerun.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,6 +138,8 @@ void FormCommandsTest::failed_save_is_reported_and_keeps_the_earlier_file_data()
 
 void FormCommandsTest::failed_save_is_reported_and_keeps_the_earlier_file() {
     QFETCH(QString, obstacle);
+    if (obstacle == "read-only")
+        STELOVIR_RUN_UNPRIVILEGED();
     InTemporaryDirectory dir;
     FormFixture f;
     if (obstacle == "directory") {
@@ -147,8 +150,8 @@ void FormCommandsTest::failed_save_is_reported_and_keeps_the_earlier_file() {
         f.click("Command4");
         QVERIFY(QFile::setPermissions(dir.path("Bomb_sight.bmp"), QFile::ReadOwner));
         QVERIFY(QFile::setPermissions(dir.path("."), QFile::ReadOwner | QFile::ExeOwner));
-        if (QFile probe(dir.path("probe")); probe.open(QIODevice::WriteOnly))
-            QSKIP("running with rights that ignore directory permissions");
+        QFile probe(dir.path("probe"));
+        QVERIFY2(!probe.open(QIODevice::WriteOnly), "the folder's permissions are ignored");
     }
     const QByteArray earlier = [&] {
         QFile file(dir.path("Bomb_sight.bmp"));
@@ -159,6 +162,10 @@ void FormCommandsTest::failed_save_is_reported_and_keeps_the_earlier_file() {
     QCOMPARE(f.messages.size(), std::size_t{1});
     QCOMPARE(f.messages[0].icon, MessageIcon::Error);
     QVERIFY(f.messages[0].text.contains("Bomb_sight.bmp"));
+    const QString reason =
+        obstacle == "directory" ? "На месте файла находится каталог: " : "Нет доступа: ";
+    QVERIFY2(f.messages[0].text.endsWith(reason + dir.path("Bomb_sight.bmp")),
+             qPrintable(f.messages[0].text));
     QCOMPARE(f.messages[0].title, QString("Ошибка сохранения"));
     QFile::setPermissions(dir.path("."), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (obstacle == "directory") {
