@@ -4,13 +4,16 @@
 #include "output/write_reason.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <poll.h>
+#include <pthread.h>
 #include <random>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -147,6 +150,7 @@ struct OutputStream::State {
     bool owns_fd = true;   // false for the program's own streams
     std::string target;    // the file replaced or rewritten
     std::string temporary; // replace: the new file beside the target, until renamed
+    bool unnamed = false;  // replace: the new file has no name until it is complete
     int earlier_fd = -1;   // in_place: the earlier file
     QString place;         // the target as messages name it
     std::vector<char> buffer;
@@ -195,6 +199,7 @@ struct OutputStream::State {
         buffer.clear();
         return true;
     }
+    bool give_name();
     void finish();
     void finish_in_place();
 };
@@ -270,7 +275,14 @@ void OutputStream::State::start_replacing(const std::string& name, const struct 
     if (earlier != nullptr && ::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0)
         return fail(errno);
     const std::string folder = folder_of(name);
-    int error = EEXIST;
+    // Unnamed until it is complete, so that a program killed meanwhile
+    // leaves nothing behind; a file system without unnamed files gets a
+    // hidden name at once.
+    fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    int error = fd >= 0 ? 0 : errno;
+    unnamed = fd >= 0;
+    if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL)
+        error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
         temporary = temporary_name(folder);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -329,6 +341,29 @@ void OutputStream::State::start_straight(const std::string& name, const struct s
         return fail(errno);
 }
 
+// The complete unnamed file gets a hidden name beside the target, to be
+// renamed over it.
+bool OutputStream::State::give_name() {
+    const std::string folder = folder_of(target);
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        const std::string name = temporary_name(folder);
+        error = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0
+                    ? 0
+                    : errno;
+        if (error == ENOENT) // no /proc: the privileged way, for root
+            error = ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+        if (error == 0)
+            temporary = name;
+    }
+    if (error != 0) {
+        fail(error);
+        return false;
+    }
+    return true;
+}
+
 void OutputStream::State::finish() {
     if (!flush())
         return;
@@ -344,6 +379,8 @@ void OutputStream::State::finish() {
     case Way::replace: {
         if (::fsync(fd) != 0)
             return fail(errno);
+        if (unnamed && !give_name())
+            return;
         const int error = ::close(fd) == 0 ? 0 : errno;
         fd = -1;
         if (error != 0 && error != EINTR)
@@ -368,6 +405,15 @@ void OutputStream::State::finish_in_place() {
     if (size > earlier.st_size && ::fallocate(earlier_fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0 &&
         errno != EOPNOTSUPP && errno != ENOSYS)
         return fail(errno);
+    // Interrupted or asked to end while it writes over the earlier file, the
+    // program finishes the file first; only a kill cannot wait.
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        sigaddset(&ending, signal);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &ending, &before);
+    const auto restore = qScopeGuard([&] { pthread_sigmask(SIG_SETMASK, &before, nullptr); });
     std::vector<char> chunk(buffer_size);
     for (off_t offset = 0; offset < size;) {
         const ssize_t got = ::pread(fd, chunk.data(), chunk.size(), offset);

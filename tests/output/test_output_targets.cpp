@@ -19,11 +19,13 @@
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace stelovir;
@@ -89,6 +91,25 @@ QList<QByteArray> entries(const QString& folder) {
 
 const QByteArray earlier = "the earlier file, which must survive\n";
 
+// The size of a file this program holds open in folder that has no name
+// there, -1 when there is none.
+qint64 unnamed_file_size(const QString& folder) {
+    const QString open_files = QStringLiteral("/proc/self/fd");
+    for (const QString& fd : QDir(open_files).entryList(QDir::AllEntries | QDir::System)) {
+        const QString path = open_files + "/" + fd;
+        char target[4096];
+        const ssize_t length = ::readlink(native(path).constData(), target, sizeof target);
+        if (length <= 0)
+            continue;
+        const QByteArray name(target, length);
+        struct stat status {};
+        if (name.startsWith(native(folder) + "/") && name.endsWith(" (deleted)") &&
+            ::stat(native(path).constData(), &status) == 0)
+            return status.st_size;
+    }
+    return -1;
+}
+
 // The commands' outputs, the same on every run: solve, table, SVG, and
 // the vector and raster pictures.
 QStringList command_named(const QString& writer) {
@@ -142,6 +163,8 @@ private slots:
     void in_place_rewrite_data();
     void in_place_rewrite();
     void stream_writes_as_it_goes();
+    void killed_while_writing_leaves_the_earlier_file_data();
+    void killed_while_writing_leaves_the_earlier_file();
     void window_save_takes_regular_files_only_data();
     void window_save_takes_regular_files_only();
 };
@@ -500,12 +523,9 @@ void OutputTargetsTest::stream_writes_as_it_goes() {
     OutputStream stream = OutputStream::to_path(native(file).toStdString());
     for (int i = 0; i < chunks; ++i)
         stream.write(chunk);
-    const QList<QByteArray> names = entries(scratch.path());
-    QCOMPARE(names.size(), 2);
-    const QByteArray beside = names.first() == "out.bin" ? names.last() : names.first();
-    // At most a small buffer is held back.
-    QVERIFY(QFileInfo(scratch.filePath(QString::fromUtf8(beside))).size() >=
-            qint64{chunks - 16} * chunk.size());
+    // The new file has no name yet; at most a small buffer is held back.
+    QCOMPARE(entries(scratch.path()), QList<QByteArray>{"out.bin"});
+    QVERIFY(unnamed_file_size(scratch.path()) >= qint64{chunks - 16} * chunk.size());
     QCOMPARE(read_bytes(file), earlier);
     QCOMPARE(stream.commit(), QString());
     QCOMPARE(read_bytes(file), chunk.repeated(chunks));
@@ -514,6 +534,57 @@ void OutputTargetsTest::stream_writes_as_it_goes() {
     OutputStream nowhere = OutputStream::to_path(native(scratch.filePath("gone/x")).toStdString());
     QVERIFY(nowhere.failed());
     QCOMPARE(nowhere.commit(), "Нет такого каталога: " + scratch.filePath("gone"));
+}
+
+void OutputTargetsTest::killed_while_writing_leaves_the_earlier_file_data() {
+    QTest::addColumn<bool>("in_place");
+    QTest::newRow("replacing the file") << false;
+    QTest::newRow("rewriting it in place") << true;
+}
+
+// A writer killed halfway, in a child forked for it: as a kill leaves it,
+// with no clean-up run. For the in-place rewrite the folder refuses new
+// files; as root the child gives up its rights first, which root ignores.
+void OutputTargetsTest::killed_while_writing_leaves_the_earlier_file() {
+    QFETCH(bool, in_place);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QCOMPARE(::chmod(native(scratch.path()).constData(), 0755), 0);
+    const QString folder = scratch.filePath("out");
+    QVERIFY(QDir(scratch.path()).mkdir("out"));
+    const QString file = folder + "/out.csv";
+    QVERIFY(write_bytes(file, earlier));
+    if (in_place) {
+        if (is_root()) {
+            QCOMPARE(::chown(native(file).constData(), nobody, nobody), 0);
+            QCOMPARE(::chown(native(folder).constData(), nobody, nobody), 0);
+        }
+        QCOMPARE(::chmod(native(folder).constData(), 0555), 0);
+    }
+    const std::string path = native(file).toStdString();
+    const QByteArray chunk(4096, 'x');
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (in_place && is_root() &&
+            (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
+             ::setresuid(nobody, nobody, nobody) != 0))
+            ::_exit(2);
+        OutputStream stream = OutputStream::to_path(path);
+        for (int i = 0; i < 1024; ++i)
+            stream.write(chunk);
+        if (stream.failed())
+            ::_exit(3);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(4);
+    }
+    QVERIFY(child > 0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    ::chmod(native(folder).constData(), 0755);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
+             qPrintable(QString("the writer ended with %1").arg(status)));
+    QCOMPARE(read_bytes(file), earlier);
+    QCOMPARE(entries(folder), QList<QByteArray>{"out.csv"});
 }
 
 void OutputTargetsTest::window_save_takes_regular_files_only_data() {
