@@ -9,6 +9,10 @@ check_pie_supported()
 add_compile_options(-fstack-protector-strong -fstack-clash-protection)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i[3-6]86)$")
     add_compile_options(-fcf-protection=full)
+    # The linker marks a program as protected only when every object says so,
+    # and the C library's start-up files of Debian 12 say nothing: the mark
+    # is set outright, as all of our own code is built protected.
+    add_link_options(LINKER:-z,ibt LINKER:-z,shstk)
 endif()
 # Fortification needs the optimiser, so a Debug build goes without.
 add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
