@@ -2,7 +2,6 @@
 
 #include "cli/cli_texts.h"
 #include "output/output_path.h"
-#include "output/output_stream.h"
 
 #include <cstdio>
 
@@ -13,10 +12,14 @@ void print_message(const QString& message) {
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
 }
 
-int write_output(const QByteArray& bytes, const std::optional<std::string>& path) {
+OutputStream open_output(const std::optional<std::string>& path) {
+    // Anything printed through the C library goes out before the stream's
+    // own writes.
     std::fflush(stdout);
-    OutputStream stream = path ? OutputStream::to_path(*path) : OutputStream::to_standard_output();
-    stream.write(bytes);
+    return path ? OutputStream::to_path(*path) : OutputStream::to_standard_output();
+}
+
+int finish_output(OutputStream& stream, const std::optional<std::string>& path) {
     const QString failure = stream.commit();
     if (failure.isEmpty())
         return exit_done;
@@ -25,6 +28,12 @@ int write_output(const QByteArray& bytes, const std::optional<std::string>& path
     else
         print_message(failure);
     return exit_not_written;
+}
+
+int write_output(const QByteArray& bytes, const std::optional<std::string>& path) {
+    OutputStream stream = open_output(path);
+    stream.write(bytes);
+    return finish_output(stream, path);
 }
 
 } // namespace stelovir

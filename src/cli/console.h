@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/output_stream.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,5 +23,11 @@ void print_message(const QString& message);
 // output), whole or not at all, or to standard output without a path; on
 // failure says why and returns exit_not_written.
 int write_output(const QByteArray& bytes, const std::optional<std::string>& path);
+
+// The same in two steps, for output written as it is made: the stream for
+// path (standard output without one), then its commit, which says why it
+// failed and returns exit_not_written, else exit_done.
+OutputStream open_output(const std::optional<std::string>& path);
+int finish_output(OutputStream& stream, const std::optional<std::string>& path);
 
 } // namespace stelovir
