@@ -253,6 +253,9 @@ void OutputStream::State::open_path(const std::string& path, OutputTargets targe
             const std::optional<std::string> next = link_target(name, error);
             if (!next)
                 return fail(write_reason(error), shown_path(name));
+            if (const std::optional<int> descriptor = descriptor_named(*next);
+                descriptor && targets == OutputTargets::any)
+                return open_stream(*descriptor); // a link to /dev/stdout
             name = *next;
             continue;
         }

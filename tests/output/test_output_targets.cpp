@@ -386,6 +386,9 @@ void OutputTargetsTest::standard_output_data() {
     QTest::newRow("/dev/stdout into a file after earlier lines")
         << R"(( echo A; "$0" "$@" -o /dev/stdout ) > out.txt)"
         << "file" << QByteArray() << table << 0 << "";
+    QTest::newRow("a link to /dev/stdout into a file after earlier lines")
+        << R"(ln -s /dev/stdout link && ( echo A; "$0" "$@" -o link ) > out.txt; rm link)"
+        << "file" << QByteArray() << solve << 0 << "";
     QTest::newRow("/dev/stdout appended to a file")
         << R"("$0" "$@" -o /dev/stdout >> out.txt)"
         << "file" << QByteArray("A\n") << solve << 0 << "";
