@@ -61,9 +61,10 @@ bool x_display_reachable() {
 bool wayland_display_reachable() {
     if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
         return true;
+    // A Wayland session names its display; without one, X11 is the choice.
     QByteArray name = qgetenv("WAYLAND_DISPLAY");
     if (name.isEmpty())
-        name = "wayland-0";
+        return false;
     if (!name.startsWith('/')) {
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
         if (runtime.isEmpty())
