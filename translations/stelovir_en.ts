@@ -696,6 +696,10 @@ Sight offset: %4 mm</translation>
         <source>Ссылка в общем каталоге принадлежит другому пользователю, запись по ней запрещена</source>
         <translation>The link in a shared folder belongs to another user; writing through it is refused</translation>
     </message>
+    <message>
+        <source>Имя файла пусто</source>
+        <translation>The file name is empty</translation>
+    </message>
 </context>
 <context>
     <name>stelovir::Form1</name>

@@ -220,6 +220,8 @@ void OutputStream::State::open_path(const std::string& path, OutputTargets targe
         if (const std::optional<int> descriptor = descriptor_named(path))
             return open_stream(*descriptor);
     }
+    if (path.empty())
+        return fail(QCoreApplication::translate("output", "Имя файла пусто"), QStringLiteral("«»"));
     place = shown_path(path);
     // Links are walked here one by one only to learn what they lead to and
     // to keep the rule for shared folders; every open leaves the walk to the

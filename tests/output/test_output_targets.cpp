@@ -537,6 +537,10 @@ void OutputTargetsTest::stream_writes_as_it_goes() {
     OutputStream nowhere = OutputStream::to_path(native(scratch.filePath("gone/x")).toStdString());
     QVERIFY(nowhere.failed());
     QCOMPARE(nowhere.commit(), "Нет такого каталога: " + scratch.filePath("gone"));
+    OutputStream unnamed = OutputStream::to_path({});
+    QVERIFY(unnamed.failed());
+    QCOMPARE(unnamed.commit(), QString("Имя файла пусто: «»"));
+    QCOMPARE(entries(scratch.path()), QList<QByteArray>{"out.bin"});
 }
 
 void OutputTargetsTest::killed_while_writing_leaves_the_earlier_file_data() {
