@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>app</name>
+    <message>
+        <source>Не найден графический дисплей: окну негде открыться.
+Запустите окно на виртуальном экране: xvfb-run -a stelovir
+или работайте из командной строки: stelovir --help</source>
+        <translation>No graphical display found: the window has nowhere to open.
+Run the window on a virtual screen: xvfb-run -a stelovir
+or work from the command line: stelovir --help</translation>
+    </message>
+    <message>
+        <source>Модуль Qt для экрана «%1» не установлен.
+Выберите другой (QT_QPA_PLATFORM=xcb или wayland) или установите его;
+без экрана работает командная строка: stelovir --help</source>
+        <translation>The Qt platform plugin “%1” is not installed.
+Choose another (QT_QPA_PLATFORM=xcb or wayland) or install it;
+the command line works without a screen: stelovir --help</translation>
+    </message>
+</context>
+<context>
     <name>caption</name>
     <message>
         <source>Высота сброса:</source>
@@ -632,6 +651,54 @@ the window does not accept (nothing written).
 Ground range: %2 m
 Lead angle: %3°
 Sight offset: %4 mm</translation>
+    </message>
+    <message>
+        <source>стандартный вывод</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>стандартный вывод ошибок</source>
+        <translation>standard error</translation>
+    </message>
+    <message>
+        <source>На месте файла находится канал (FIFO)</source>
+        <translation>A FIFO stands where the file should be</translation>
+    </message>
+    <message>
+        <source>На месте файла находится сокет</source>
+        <translation>A socket stands where the file should be</translation>
+    </message>
+    <message>
+        <source>На месте файла находится устройство</source>
+        <translation>A device stands where the file should be</translation>
+    </message>
+    <message>
+        <source>Каталог не позволяет создавать в нём файлы</source>
+        <translation>The folder does not allow files to be made in it</translation>
+    </message>
+    <message>
+        <source>Канал никто не читает</source>
+        <translation>Nobody reads the FIFO</translation>
+    </message>
+    <message>
+        <source>Поток вывода закрыт</source>
+        <translation>The output stream is closed</translation>
+    </message>
+    <message>
+        <source>Читающая сторона канала закрыта</source>
+        <translation>The reading end of the pipe is closed</translation>
+    </message>
+    <message>
+        <source>Нет такого устройства</source>
+        <translation>No such device</translation>
+    </message>
+    <message>
+        <source>Ссылка в общем каталоге принадлежит другому пользователю, запись по ней запрещена</source>
+        <translation>The link in a shared folder belongs to another user; writing through it is refused</translation>
+    </message>
+    <message>
+        <source>Имя файла пусто</source>
+        <translation>The file name is empty</translation>
     </message>
 </context>
 <context>

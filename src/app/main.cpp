@@ -1,3 +1,4 @@
+#include "app/display_check.h"
 #include "app/startup_preparation.h"
 #include "cli/command_line.h"
 #include "form/after_first_paint.h"
@@ -21,6 +22,9 @@ int main(int argc, char* argv[]) {
     const auto answer = stelovir::answer_command_line(argc, argv);
     if (const int* status = std::get_if<int>(&answer))
         return *status;
+    if (const int status =
+            stelovir::check_display(std::get<stelovir::WindowCall>(answer).language, argc, argv))
+        return status;
 
     stelovir::StartupPreparation preparation;
     stelovir::set_window_system_options();

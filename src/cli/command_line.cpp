@@ -77,12 +77,11 @@ std::variant<int, WindowCall> answer_command_line(int argc, char* argv[]) {
     }
     const Invocation& call = std::get<Invocation>(read);
     if (call.help) {
-        print(stdout, cli_text::help(name));
-        return exit_done;
+        return write_output(cli_text::help(name).toUtf8(), std::nullopt);
     }
     if (call.version) {
-        print(stdout, cli_text::version(QStringLiteral(STELOVIR_VERSION)));
-        return exit_done;
+        return write_output(cli_text::version(QStringLiteral(STELOVIR_VERSION)).toUtf8(),
+                            std::nullopt);
     }
     switch (call.command) {
     case Command::render:
