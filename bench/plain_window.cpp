@@ -4,7 +4,14 @@
 // window icon loaded from their files, the icon given before the window
 // shows). The sight picture is a picture of its size in its background
 // colour. The anchor that the program's start-up and memory are held to.
+//
+// With --pictures-when-drawn the pictures and the icon come as the program
+// gives them, each rendition read when first drawn; with
+// --icon-after-first-paint the icon is given once the window has painted, as
+// the program gives it. So the benchmark tells what each of those buys.
+#include "form/after_first_paint.h"
 #include "form/twips.h"
+#include "form/window_pictures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,12 +26,15 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include <cstring>
 #include <utility>
 
 using stelovir::twips_rect;
 using stelovir::twips_to_px;
 
 namespace {
+
+bool pictures_when_drawn = false;
 
 QLabel* label(QWidget* parent, const QString& text, const QRect& rect) {
     auto* l = new QLabel(text, parent);
@@ -61,7 +71,10 @@ QComboBox* combo(QWidget* parent, const QStringList& items, const QRect& rect) {
 
 QLabel* picture(QWidget* parent, const QString& file, const QRect& rect) {
     auto* p = new QLabel(parent);
-    p->setPixmap(QPixmap(file));
+    if (pictures_when_drawn)
+        stelovir::show_window_picture(*p, file);
+    else
+        p->setPixmap(QPixmap(file));
     p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     p->setGeometry(rect);
     return p;
@@ -70,7 +83,13 @@ QLabel* picture(QWidget* parent, const QString& file, const QRect& rect) {
 QPushButton* picture_button(QWidget* parent, const QString& file, const QString& tip,
                             const QRect& rect, int glyph) {
     auto* button = new QPushButton(parent);
-    button->setIcon(QIcon(file));
+    if (pictures_when_drawn) {
+        button->setIcon(stelovir::window_picture(file));
+    } else {
+        QIcon icon(file);
+        icon.addFile(QString(file).replace(QStringLiteral(".png"), QStringLiteral("@2x.png")));
+        button->setIcon(icon);
+    }
     button->setIconSize(QSize(glyph, glyph));
     button->setToolTip(tip);
     button->setGeometry(rect);
@@ -81,11 +100,22 @@ QPushButton* picture_button(QWidget* parent, const QString& file, const QString&
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    bool icon_after_first_paint = false;
+    for (int i = 1; i < argc; ++i) {
+        pictures_when_drawn = pictures_when_drawn || !std::strcmp(argv[i], "--pictures-when-drawn");
+        icon_after_first_paint =
+            icon_after_first_paint || !std::strcmp(argv[i], "--icon-after-first-paint");
+    }
     QIcon icon;
-    for (const char* file : {"icon_16.png", "icon_24.png", "icon.png", "icon_48.png", "icon@2x.png",
-                             "icon_128.png", "icon_256.png"})
-        icon.addFile(QStringLiteral(":/images/") + QLatin1String(file));
-    QApplication::setWindowIcon(icon);
+    if (pictures_when_drawn) {
+        icon = stelovir::window_icon();
+    } else {
+        for (const char* file : {"icon_16.png", "icon_24.png", "icon.png", "icon_48.png",
+                                 "icon@2x.png", "icon_128.png", "icon_256.png"})
+            icon.addFile(QStringLiteral(":/images/") + QLatin1String(file));
+    }
+    if (!icon_after_first_paint)
+        QApplication::setWindowIcon(icon);
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Стеловир"));
@@ -160,6 +190,8 @@ int main(int argc, char* argv[]) {
     target_speed->setEnabled(false);
 
     window.resize(twips_to_px(10455), twips_to_px(6150));
+    if (icon_after_first_paint)
+        new stelovir::AfterFirstPaint(window, [&icon] { QApplication::setWindowIcon(icon); });
     window.show();
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #include <sched.h>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace stelovir::bench {
@@ -106,16 +107,27 @@ bool measure_what_users_feel() {
 
     // The program against the same window built the plain Qt way, alternated,
     // each order as often, after a run of each that fills the caches. With
-    // them, for reference, an empty window and one with a single titled frame.
+    // them the plain window with each piece of the program's start-up in turn,
+    // to tell what it buys, and, for reference, an empty window and one with
+    // a single titled frame.
     constexpr int runs = 21;
     Sample plain;
     Sample program;
     Sample empty;
     Sample one_frame;
+    Sample pictures_when_drawn;
+    Sample icon_after_paint;
+    Sample both;
     const auto run_each = [&](bool program_first) {
         const auto run_plain = [&] { return record(plain, STELOVIR_PLAIN_WINDOW, environment); };
         const auto run_program = [&] { return record(program, STELOVIR_PROGRAM, environment); };
         return (program_first ? run_program() && run_plain() : run_plain() && run_program()) &&
+               record(pictures_when_drawn, STELOVIR_PLAIN_WINDOW, environment,
+                      {"--pictures-when-drawn"}) &&
+               record(icon_after_paint, STELOVIR_PLAIN_WINDOW, environment,
+                      {"--icon-after-first-paint"}) &&
+               record(both, STELOVIR_PLAIN_WINDOW, environment,
+                      {"--pictures-when-drawn", "--icon-after-first-paint"}) &&
                record(empty, STELOVIR_EMPTY_WINDOW, environment) &&
                record(one_frame, STELOVIR_EMPTY_WINDOW, environment, {"--one-frame"});
     };
@@ -124,6 +136,9 @@ bool measure_what_users_feel() {
     program = {};
     empty = {};
     one_frame = {};
+    pictures_when_drawn = {};
+    icon_after_paint = {};
+    both = {};
     for (int i = 0; ran && i < runs; ++i)
         ran = run_each(i % 2 == 0);
     Verdicts verdicts;
@@ -143,6 +158,12 @@ bool measure_what_users_feel() {
                   program_ms / plain_ms <= 0.90);
     verdicts.line("peak RSS / plain window", program_rss / plain_rss, "×", "≤ 1.00×",
                   program_rss / plain_rss <= 1.00);
+    for (const auto& [what, sample] :
+         {std::pair{"pictures read as first drawn", &pictures_when_drawn},
+          std::pair{"the icon given after the first paint", &icon_after_paint},
+          std::pair{"both", &both}})
+        std::printf("  the plain window with %s: %.1f ms sooner, %.2f MiB less peak RSS\n", what,
+                    plain_ms - median(sample->wall_ms), plain_rss - median(sample->rss_mib));
     const double empty_ms = median(empty.wall_ms);
     const double empty_rss = median(empty.rss_mib);
     std::printf("  for reference, against an empty window: the program %.2f× start-up, %.2f× "
