@@ -5,7 +5,7 @@
 # whatever platform the caller's environment names.
 # Usage: check_window_class.sh PROGRAM DESKTOP_FILE
 set -eu
-program=$1
+program=$(realpath "$1")
 desktop=$2
 expected=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [ -n "$expected" ] || { echo "no StartupWMClass in $desktop" >&2; exit 1; }

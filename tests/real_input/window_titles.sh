@@ -5,7 +5,7 @@
 # the window and its boxes offer the icon at every size (_NET_WM_ICON).
 #   window_titles.sh STELOVIR_BINARY [en]
 set -u
-binary=$1
+binary=$(realpath "$1")
 language=${2:-ru}
 if [ "$language" = en ]; then
     options=(--lang en)
@@ -54,8 +54,8 @@ expect_icon() { # window id
 }
 # Clicks at a point of the window's client area, in pixels.
 click_at() {
-    timeout 10 xdotool mousemove $((origin_x + $1)) $((origin_y + $2))
-    sleep 0.2
+    # Returns once the pointer is there.
+    timeout 10 xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2))
     timeout 10 xdotool click 1
 }
 # Opens a box by the given action, checks its title and closes it.
