@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QScrollBar>
-
 #include <QStyle>
 
 namespace stelovir {
