@@ -1,11 +1,9 @@
 #include "app/display_check.h"
-#include "app/startup_preparation.h"
 #include "cli/command_line.h"
 #include "form/after_first_paint.h"
 #include "form/form1.h"
 #include "form/window_language.h"
 #include "form/window_pictures.h"
-#include "form/window_system_options.h"
 
 #include <QApplication>
 
@@ -26,14 +24,11 @@ int main(int argc, char* argv[]) {
             stelovir::check_display(std::get<stelovir::WindowCall>(answer).language, argc, argv))
         return status;
 
-    stelovir::StartupPreparation preparation;
-    stelovir::set_window_system_options();
     QApplication app(argc, argv);
     const stelovir::Language language = std::get<stelovir::WindowCall>(answer).language;
     if (const QString problem = stelovir::install_window_language(app, language);
         !problem.isEmpty())
         std::fprintf(stderr, "stelovir: %s\n", qPrintable(problem));
-    preparation.wait();
     stelovir::Form1 window;
     // The icon, for this window and the boxes it opens, is read and sent to
     // the window system once the window shows its first picture.

@@ -5,7 +5,6 @@
 #include "form/focused_wheel_filter.h"
 #include "form/form1.h"
 #include "form/input_scroll_bar.h"
-#include "form/kept_group_box.h"
 #include "form/picture_box.h"
 #include "form/return_key_filter.h"
 #include "form/twips.h"
@@ -59,13 +58,6 @@ QLineEdit* make_text_box(QWidget* parent, const char* name, const QString& text,
 QGroupBox* make_frame(QWidget* parent, const char* name, const QString& caption,
                       const QRect& rect) {
     return placed(new QGroupBox(caption, parent), name, rect);
-}
-
-// The frames under the text boxes and scroll bars, which repaint as the user
-// works, keep their rendering.
-QGroupBox* make_kept_frame(QWidget* parent, const char* name, const QString& caption,
-                           const QRect& rect) {
-    return placed(new KeptGroupBox(caption, parent), name, rect);
 }
 
 QComboBox* make_combo(QWidget* parent, const char* name, const QStringList& items,
@@ -172,8 +164,7 @@ void Form1::create_sight_frame() {
 }
 
 void Form1::create_input_frame() {
-    Frame1 =
-        make_kept_frame(this, "Frame1", tr("Исходные данные"), twips_rect(5520, 2520, 4815, 1695));
+    Frame1 = make_frame(this, "Frame1", tr("Исходные данные"), twips_rect(5520, 2520, 4815, 1695));
     make_label(Frame1, "Label1", tr("Высота сброса, м"), twips_rect(240, 300, 2415, 375));
     make_label(Frame1, "Label2", tr("Угол пикирования, град"), twips_rect(225, 750, 2415, 375));
     make_label(Frame1, "Label3", tr("Скорость самолета, км/ч"), twips_rect(240, 1200, 2895, 345));
@@ -208,8 +199,8 @@ void Form1::create_input_frame() {
 }
 
 void Form1::create_options_frame() {
-    Frame3 = make_kept_frame(this, "Frame3", tr("Дополнительные настройки"),
-                             twips_rect(5520, 4320, 4815, 1695));
+    Frame3 = make_frame(this, "Frame3", tr("Дополнительные настройки"),
+                        twips_rect(5520, 4320, 4815, 1695));
     Check1 = placed(new WrappingCheckBox(
                         tr("Учитывать погрешность при определении параметров бомбометания"), this),
                     "Check1", twips_rect(5640, 4560, 4575, 375));

@@ -13,7 +13,7 @@ namespace stelovir {
 
 InputScrollBar::InputScrollBar(Qt::Orientation orientation, int minimum, int maximum, int initial,
                                QWidget* parent)
-    : KeptScrollBar(orientation, parent) {
+    : QScrollBar(orientation, parent) {
     setRange(minimum, maximum);
     setSingleStep(1);
     setPageStep(1);

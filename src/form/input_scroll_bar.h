@@ -1,7 +1,6 @@
 #pragma once
 
-#include "form/kept_scroll_bar.h"
-
+#include <QScrollBar>
 #include <QStyle>
 
 namespace stelovir {
@@ -18,9 +17,7 @@ namespace stelovir {
 // held. finish_press() ends it as if the button had come up: a message box
 // that opens inside the press takes the button's release, which would then
 // never reach the bar.
-//
-// It repaints from kept pictures of its looks (see KeptScrollBar).
-class InputScrollBar final : public KeptScrollBar {
+class InputScrollBar final : public QScrollBar {
     Q_OBJECT
 public:
     InputScrollBar(Qt::Orientation orientation, int minimum, int maximum, int initial,

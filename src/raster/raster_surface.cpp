@@ -3,7 +3,6 @@
 #include "pixels/coverage_mask.h"
 #include "pixels/ellipse_raster.h"
 #include "pixels/line_raster.h"
-#include "raster/vector_state.h"
 
 #include <cmath>
 
@@ -46,12 +45,9 @@ PixelView RasterSurface::pixels() {
     return view;
 }
 
-// A plain fill: every redraw starts with it. The fill is wide enough for the
-// library to use the widest vector stores there are; the solution and the
-// drawing that follow are plain floating point.
+// A plain fill: every redraw starts with it.
 void RasterSurface::Cls() {
     image_.fill(to_qrgb(background_));
-    clear_vector_upper_state();
     last_ellipse_.reset();
 }
 
