@@ -40,10 +40,9 @@ public:
     int redraw_count() const { return redraw_count_; }
     // The solution of the picture shown, as the picture's tooltip tells it.
     QString solution_text() const;
-    // Lets watcher see every drawing call from now on, until removed; the
-    // watcher must outlive the window or be removed first.
+    // Lets watcher see every drawing call from now on; the watcher must
+    // outlive the window.
     void watch_drawing(Surface& watcher) { drawing_.add(watcher); }
-    void stop_watching_drawing(const Surface& watcher) { drawing_.remove(watcher); }
 
 private:
     void create_controls();

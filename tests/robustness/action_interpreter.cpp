@@ -89,9 +89,8 @@ ActionInterpreter::ActionInterpreter()
                      [this] { model_.combo2_at_last_click = controls_->combo[1]->currentText(); });
 }
 
-ActionInterpreter::~ActionInterpreter() {
-    form_->stop_watching_drawing(surface_);
-}
+// The surface is declared before the window, so it outlives it.
+ActionInterpreter::~ActionInterpreter() = default;
 
 bool ActionInterpreter::run(std::span<const unsigned char> bytes, std::size_t max_actions) {
     failure_.clear();
