@@ -13,6 +13,6 @@ namespace stelovir {
 // the aim mark; every caller passes sight_scale. The caption is printed
 // with words, Russian unless the interface speaks another language.
 void Sight_draw(SightState& state, const ControlView& controls, Surface& bomb_sight, double R,
-                const CaptionWords& words = written_caption_words());
+                const CaptionWords& words = caption_words());
 
 } // namespace stelovir
