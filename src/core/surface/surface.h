@@ -48,27 +48,15 @@ public:
     // background, then moves the text position to the start of the next line.
     virtual void Print(std::string_view text) = 0;
 
-    void FillStyle(int style) {
-        fill_style_ = style;
-        setting_changed(SurfaceSetting::fill_style);
-    }
+    void FillStyle(int style) { set(fill_style_, style, SurfaceSetting::fill_style); }
     int FillStyle() const { return fill_style_; }
-    void FillColor(Colour colour) {
-        fill_color_ = colour;
-        setting_changed(SurfaceSetting::fill_color);
-    }
+    void FillColor(Colour colour) { set(fill_color_, colour, SurfaceSetting::fill_color); }
     Colour FillColor() const { return fill_color_; }
 
     // Where the next Print starts, in millimetres.
-    void CurrentX(float x) {
-        current_x_ = x;
-        setting_changed(SurfaceSetting::current_x);
-    }
+    void CurrentX(float x) { set(current_x_, x, SurfaceSetting::current_x); }
     float CurrentX() const { return current_x_; }
-    void CurrentY(float y) {
-        current_y_ = y;
-        setting_changed(SurfaceSetting::current_y);
-    }
+    void CurrentY(float y) { set(current_y_, y, SurfaceSetting::current_y); }
     float CurrentY() const { return current_y_; }
 
 protected:
@@ -93,7 +81,26 @@ protected:
         move_text_position(other.current_x_, other.current_y_);
     }
 
+    // Sets the same setting of another surface to this one's value.
+    void pass_setting(SurfaceSetting setting, Surface& to) const {
+        switch (setting) {
+        case SurfaceSetting::fill_style:
+            return to.FillStyle(fill_style_);
+        case SurfaceSetting::fill_color:
+            return to.FillColor(fill_color_);
+        case SurfaceSetting::current_x:
+            return to.CurrentX(current_x_);
+        case SurfaceSetting::current_y:
+            return to.CurrentY(current_y_);
+        }
+    }
+
 private:
+    template <typename T> void set(T& field, T value, SurfaceSetting setting) {
+        field = value;
+        setting_changed(setting);
+    }
+
     int fill_style_ = fill_solid;
     Colour fill_color_ = colours::black;
     float current_x_ = 0;

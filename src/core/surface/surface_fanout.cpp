@@ -33,22 +33,8 @@ void SurfaceFanout::Ellipse(float x, float y, float r, float aspect) {
 }
 
 void SurfaceFanout::setting_changed(SurfaceSetting setting) {
-    for (Surface* s : targets_) {
-        switch (setting) {
-        case SurfaceSetting::fill_style:
-            s->FillStyle(FillStyle());
-            break;
-        case SurfaceSetting::fill_color:
-            s->FillColor(FillColor());
-            break;
-        case SurfaceSetting::current_x:
-            s->CurrentX(CurrentX());
-            break;
-        case SurfaceSetting::current_y:
-            s->CurrentY(CurrentY());
-            break;
-        }
-    }
+    for (Surface* s : targets_)
+        pass_setting(setting, *s);
 }
 
 void SurfaceFanout::Print(std::string_view text) {
