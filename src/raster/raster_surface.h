@@ -27,7 +27,6 @@ public:
 
     // The kept picture: what the window shows and what a save writes.
     const QImage& image() const { return image_; }
-    double pixels_per_mm() const { return pixels_per_mm_; }
 
     void Cls() override;
     void Line(float x1, float y1, float x2, float y2) override;
