@@ -16,6 +16,6 @@ namespace stelovir {
 // the solution the aim mark is drawn for (the error band leaves its own in
 // the state).
 ReleaseSolution Sight_draw(SightState& state, const ControlView& controls, Surface& bomb_sight,
-                           double R, const CaptionWords& words = written_caption_words());
+                           double R, const CaptionWords& words = caption_words());
 
 } // namespace stelovir
