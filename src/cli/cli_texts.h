@@ -17,12 +17,12 @@ QString unknown_command(const QString& word);
 QString unexpected_argument(const QString& word);
 QString missing_value(const QString& option);
 QString unexpected_value(const QString& option);
-QString repeated_option(const QString& option);
+QString repeated_option(const QString& option, long long times);
 QString option_not_for_command(const QString& option, const QString& command);
 QString option_needs_command(const QString& option);
 QString output_needed(const QString& command);
 
-// Values that are given but refused.
+// Values that are given but refused; a value comes quoted, with its unit.
 QString rejected_value(const QString& option, const QString& value, const QString& message);
 QString rejected_grid_value(const QString& option, const QString& grid, const QString& value,
                             const QString& message);
@@ -33,8 +33,6 @@ QString bad_errors(const QString& value);
 QString bad_center(const QString& value);
 QString bad_dpi(const QString& value);
 QString dpi_needs_raster();
-QString bad_solve_format(const QString& value);
-QString bad_table_format(const QString& value);
 QString bad_page(const QString& value);
 QString unknown_language(const QString& value);
 QString bad_picture_extension(const QString& path);
@@ -44,8 +42,8 @@ QString reversed_grid(const QString& option, const QString& value);
 QString bad_grid_step(const QString& option, const QString& value);
 QString grid_too_large(const QString& option, const QString& value);
 QString grid_not_here(const QString& option, const QString& value, const QString& command);
-QString too_many_rows(qint64 rows, qint64 limit);
-QString too_many_card_rows(qint64 rows, qint64 limit);
+// "1 001 строка", "1 002 строки", "1 005 строк".
+QString rows_counted(qint64 rows);
 
 // Notes on values the window takes differently from how they are written.
 QString read_as(const QString& option, const QString& value, const QString& number);
@@ -67,35 +65,21 @@ QString program_name();
 QString card_title();
 QString card_inputs_heading();
 QString card_solution_heading();
-QString card_table_heading(const QString& angle, const QString& speed, const QString& scale);
 QString card_table_continued();
 QString card_page_number(int page, int pages);
 QString input_scale();
 QString input_scale_value(const QString& percent);
 QString input_reticle();
 QString input_target();
-QString input_target_speed();
 QString input_errors();
-QString input_errors_values(const QString& height, const QString& angle, const QString& speed);
 QString input_center();
 QString input_center_value(const QString& x, const QString& y);
-QString card_column_height();
-QString card_column_fall_time();
-QString card_column_ground_range();
-QString card_column_lead_angle();
-QString card_column_sight_offset();
 QString labelled(const QString& label, const QString& value);
 QString nothing_chosen();
 QString not_counted();
 
 // Column headings of the human-readable tables: Markdown and the card.
-QString column_height();
 QString column_angle();
-QString column_speed();
-QString column_fall_time();
-QString column_ground_range();
-QString column_lead_angle();
-QString column_sight_offset();
 QString column_plus_offset();
 QString column_minus_offset();
 

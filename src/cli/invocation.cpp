@@ -1,6 +1,7 @@
 #include "cli/invocation.h"
 
 #include "cli/cli_texts.h"
+#include "cli/value_quote.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +25,7 @@ struct OptionRule {
     unsigned commands;
 };
 
-constexpr std::array<OptionRule, 16> option_specs{{
+constexpr std::array<OptionRule, 18> option_specs{{
     {"height", 0, true, any_command},
     {"angle", 0, true, any_command},
     {"speed", 0, true, any_command},
@@ -36,6 +37,8 @@ constexpr std::array<OptionRule, 16> option_specs{{
     {"center", 0, true, any_command},
     {"output", 'o', true, any_command},
     {"format", 0, true, bit(Command::solve) | bit(Command::table)},
+    {"units", 0, true, bit(Command::solve) | bit(Command::table) | bit(Command::card)},
+    {"batch", 0, true, bit(Command::solve)},
     {"dpi", 0, true, bit(Command::render)},
     {"page", 0, true, bit(Command::card)},
     {"lang", 0, true, any_command | bit(Command::window)},
@@ -88,7 +91,7 @@ std::optional<Command> command_called(std::string_view word) {
 }
 
 QString q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return stelovir::quoted(text);
 }
 
 class Reader {
@@ -204,8 +207,10 @@ private:
                                                         q(command_name(command)));
             }
             const std::size_t allowed = command == Command::card && option.key == "height" ? 2 : 1;
-            if (invocation_.all(option.key).size() > allowed)
-                return cli_text::repeated_option(q(option.written));
+            const std::size_t given = invocation_.all(option.key).size();
+            if (given > allowed)
+                return cli_text::repeated_option(stelovir::quoted(option.written),
+                                                 static_cast<long long>(given));
         }
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include "cli/console.h"
 #include "cli/gui_session.h"
 #include "cli/number_format.h"
+#include "cli/pdf_fields.h"
 #include "cli/picture_drawing.h"
 #include "cli/picture_inputs.h"
 #include "raster/picture_encoding.h"
@@ -86,7 +87,10 @@ int run_render(const Invocation& invocation, const std::string& program) {
         break;
     case PictureFormat::pdf:
         format_name = "PDF";
-        bytes = pdf_drawing(vector_sight_picture(inputs.setup), picture_title(inputs.setup));
+        // The page is the picture's own size, not rounded up to whole points.
+        bytes = with_pdf_fields(
+            pdf_drawing(vector_sight_picture(inputs.setup), picture_title(inputs.setup)),
+            document_date(), picture_size_mm() * (72 / 25.4));
         break;
     }
     if (bytes.isEmpty()) {

@@ -18,11 +18,11 @@ using stelovir::testing::ProgramRun;
 
 namespace {
 
-const QString english_readout = QStringLiteral(
-    "Fall time: 3.28 s\nGround range: 200.5 m\nLead angle: 3.38°\nSight offset: 23.6 mm\n");
+const QString english_readout = QStringLiteral("Fall time: 3.28 s\nGround range: 200.5 m\nLead "
+                                               "angle: 3.38° (60.1 mil)\nSight offset: 23.6 mm\n");
 const QString russian_readout =
     QStringLiteral("Время падения: 3,28 с\nДальность по земле: 200,5 м\n"
-                   "Угол упреждения: 3,38°\nВынос прицела: 23,6 мм\n");
+                   "Угол упреждения: 3,38° (60,1 мил)\nВынос прицела: 23,6 мм\n");
 
 } // namespace
 
@@ -166,17 +166,17 @@ void EnglishCommandsTest::band_and_table() {
     QCOMPARE(solve.exit_code, 0);
     const QStringList lines = QString::fromUtf8(solve.out).split('\n');
     QCOMPARE(lines.value(0), QString("Fall time: 8.39 s"));
-    QCOMPARE(lines.value(4), QString("Mark “+” (1,184 m, 65°, 490 km/h): sight offset 36.4 mm"));
-    QCOMPARE(lines.value(5), QString("Mark “−” (1,284 m, 55°, 390 km/h): sight offset 72.9 mm"));
+    QCOMPARE(lines.value(4), QString("Mark “+” (1184 m, 65°, 490 km/h): sight offset 36.4 mm"));
+    QCOMPARE(lines.value(5), QString("Mark “−” (1284 m, 55°, 390 km/h): sight offset 72.9 mm"));
 
     const ProgramRun table =
         run({"table", "--lang", "en", "--height", "400:500:100", "--format", "md"});
     QCOMPARE(table.exit_code, 0);
     QCOMPARE(QString::fromUtf8(table.out).section('\n', 0, 0),
              QString("| Release height, m | Dive angle, deg | Aircraft speed, km/h | Fall time, s "
-                     "| Ground range, m | Lead angle, ° | Sight offset, mm |"));
+                     "| Ground range, m | Lead angle, ° | Lead angle, mil | Sight offset, mm |"));
     QCOMPARE(QString::fromUtf8(table.out).section('\n', 2, 2),
-             QString("| 400 | 60 | 440 | 3.28 | 200.5 | 3.38 | 23.6 |"));
+             QString("| 400 | 60 | 440 | 3.28 | 200.5 | 3.38 | 60.1 | 23.6 |"));
     // The machine formats stay as they are.
     const ProgramRun csv = run({"table", "--lang", "en", "--height", "400"});
     QCOMPARE(csv.out, run({"table", "--height", "400"}).out);
