@@ -132,10 +132,8 @@ private:
                                            Pasted& pasted) {
         const std::vector<const GivenOption*> given = invocation_.all(key);
         for (const GivenOption* option : given) {
-            if (grids_ == GridUse::table)
-                return std::nullopt;
             if (is_grid_text(option->value)) {
-                if (grids_ == GridUse::card_height && key == "height")
+                if (grids_ == GridUse::table || (grids_ == GridUse::card_height && key == "height"))
                     continue;
                 return cli_text::grid_not_here(
                     q(option->written), q(option->value),

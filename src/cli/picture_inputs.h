@@ -28,7 +28,8 @@ struct PictureInputs {
 enum class GridUse {
     none,        // none: every input is one value
     card_height, // card: a --height written as a grid is the table's
-    table,       // table: --height, --angle and --speed are all grids
+    table,       // table: --height, --angle and --speed may each be a grid; one
+                 // value is read as for solve
 };
 
 // Reads every input option but the grids: each value is checked, and set

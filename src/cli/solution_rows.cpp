@@ -24,15 +24,17 @@ std::array<std::optional<double>, 8> row_numbers(const SolutionRow& row, const O
             of([](const ReleaseSolution& r) { return static_cast<double>(r.sight_offset); })};
 }
 
-std::array<std::string, 8> keys(const OutputUnits& units) {
-    return {std::string("height_") + units.length_key,
-            "angle_deg",
-            std::string("speed_") + units.speed_key,
-            "fall_time_s",
-            std::string("ground_range_") + units.length_key,
-            "lead_angle_deg",
-            "lead_angle_mil",
-            "sight_offset_mm"};
+using RowKeys = std::array<std::string_view, 8>;
+
+constexpr RowKeys metric_keys{"height_m",       "angle_deg",      "speed_kmh",
+                              "fall_time_s",    "ground_range_m", "lead_angle_deg",
+                              "lead_angle_mil", "sight_offset_mm"};
+constexpr RowKeys imperial_keys{"height_ft",      "angle_deg",       "speed_kt",
+                                "fall_time_s",    "ground_range_ft", "lead_angle_deg",
+                                "lead_angle_mil", "sight_offset_mm"};
+
+const RowKeys& keys(const OutputUnits& units) {
+    return units.system == UnitSystem::metric ? metric_keys : imperial_keys;
 }
 
 } // namespace
@@ -43,7 +45,7 @@ double lead_angle_mils(const ReleaseSolution& solution) {
 
 std::string row_keys(const OutputUnits& units) {
     std::string out;
-    for (const std::string& key : keys(units)) {
+    for (const std::string_view key : keys(units)) {
         if (!out.empty())
             out += ',';
         out += key;
@@ -70,7 +72,7 @@ void append_csv_fields(std::string& out, const SolutionRow& row, const OutputUni
 }
 
 void append_json_members(std::string& out, const SolutionRow& row, const OutputUnits& units) {
-    const std::array<std::string, 8> names = keys(units);
+    const RowKeys& names = keys(units);
     const std::array<std::optional<double>, 8> values = row_numbers(row, units);
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0)

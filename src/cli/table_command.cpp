@@ -28,12 +28,15 @@ struct TableOptions {
 
 constexpr std::array<std::string_view, 3> grid_keys{"height", "angle", "speed"};
 
-// The grid of one input: the option's, or the box's start-up value alone.
-std::variant<ValueGrid, QString> grid_of(const Invocation& invocation, std::string_view key) {
-    const NumberField& field = field_of(key);
-    if (const GivenOption* option = invocation.find(key))
-        return read_grid_for(field, option->written, option->value, quantity_of(key));
-    return ValueGrid{.from = double(field.put_back), .to = double(field.put_back)};
+// The grid of one input: the option's, or the one number its box took, as
+// solve takes it (with the same message and note), when it is no grid.
+std::variant<ValueGrid, QString> grid_of(const Invocation& invocation, std::string_view key,
+                                         const std::string& box) {
+    const GivenOption* option = invocation.find(key);
+    if (option != nullptr && is_grid_text(option->value))
+        return read_grid_for(field_of(key), option->written, option->value, quantity_of(key));
+    const double number = box_number(box);
+    return ValueGrid{.from = number, .to = number};
 }
 
 // The options, or the message that refuses them (already told).
@@ -53,8 +56,10 @@ std::optional<TableOptions> read_table_options(const Invocation& invocation) {
     if (!inputs)
         return std::nullopt;
     options.inputs = std::move(*inputs);
+    const ControlView& boxes = options.inputs.setup.controls;
+    const std::array<const std::string*, 3> texts{&boxes.Text1, &boxes.Text2, &boxes.Text3};
     for (std::size_t i = 0; i < grid_keys.size(); ++i) {
-        auto grid = grid_of(invocation, grid_keys[i]);
+        auto grid = grid_of(invocation, grid_keys[i], *texts[i]);
         if (const QString* error = std::get_if<QString>(&grid)) {
             print_message(*error);
             return std::nullopt;
@@ -81,13 +86,12 @@ void note_rounded(const Invocation& invocation, std::array<TableAxis, 3>& axes) 
         if (!rounded)
             continue;
         const GivenOption& option = *invocation.find(grid_keys[i]);
-        const auto shown = [&style](double value) {
-            return QString::fromStdString(readable_shortest(value, style));
-        };
+        // The value quoted as if it were written alone.
         print_message(cli_text::rounded_by_bar(
             stelovir::quoted(option.written),
-            QCoreApplication::translate("cli", "«%1»").arg(shown(rounded->written)),
-            shown(rounded->taken)));
+            QCoreApplication::translate("cli", "«%1»")
+                .arg(QString::fromStdString(shortest_digits(rounded->written))),
+            QString::fromStdString(readable_shortest(rounded->taken, style))));
         if (rounded->more)
             print_message(
                 QCoreApplication::translate(
