@@ -79,14 +79,19 @@ int run_card(const Invocation& invocation, const std::string& program) {
         return exit_usage;
     }
     if (QFileInfo(q(output->value)).suffix().toLower() != QLatin1String("pdf")) {
-        print_message(cli_text::bad_card_extension(q(output->value)));
+        print_message(QCoreApplication::translate("cli",
+                                                  "«%1»: карточка пишется в PDF, имя файла должно "
+                                                  "кончаться на .pdf")
+                          .arg(q(output->value)));
         return exit_usage;
     }
     QPageSize page_size(QPageSize::A5);
     if (const GivenOption* page = invocation.find("page")) {
         const std::optional<QPageSize> named = page_named(page->value);
         if (!named) {
-            print_message(cli_text::bad_page(q(page->value)));
+            print_message(QCoreApplication::translate(
+                              "cli", "--page «%1»: размер страницы — A5, A4 или letter")
+                              .arg(q(page->value)));
             return exit_usage;
         }
         page_size = *named;
@@ -139,15 +144,21 @@ int run_card(const Invocation& invocation, const std::string& program) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setTitle(cli_text::card_document_title(
-            shown(box_number(c.Text1)), shown(box_number(c.Text2)), shown(box_number(c.Text3))));
-        pdf.setCreator(cli_text::program_name() + QStringLiteral(" " STELOVIR_VERSION));
+        pdf.setTitle(
+            QCoreApplication::translate("cli", "Стеловир: карточка сброса, %1 м, %2 град, %3 км/ч")
+                .arg(shown(box_number(c.Text1)), shown(box_number(c.Text2)),
+                     shown(box_number(c.Text3))));
+        pdf.setCreator(QCoreApplication::translate("cli", "Стеловир") +
+                       QStringLiteral(" " STELOVIR_VERSION));
         pdf.setResolution(pdf_dots_per_inch);
         pdf.setPageLayout(QPageLayout(page_size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         const CardLayout layout =
             lay_out_card(content, page_size.size(QPageSize::Millimeter), picture_size_mm(), pdf);
         if (!layout.not_fitting.empty()) {
-            print_message(cli_text::card_text_too_wide(layout.not_fitting.front()));
+            print_message(QCoreApplication::translate(
+                              "cli", "Карточка не записана: текст «%1» не помещается на "
+                                     "странице")
+                              .arg(layout.not_fitting.front()));
             return exit_not_written;
         }
         QPainter painter(&pdf);

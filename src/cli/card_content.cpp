@@ -59,32 +59,35 @@ CardContent card_content(const PictureInputs& inputs, const ValueGrid& heights,
         return metric ? shown(value) : q(readable_fixed(value * factor, 1, sign));
     };
     CardContent card;
-    card.title = cli_text::card_title();
-    card.inputs_heading = cli_text::card_inputs_heading();
+    card.title =
+        QCoreApplication::translate("cli", "Стеловир — карточка бомбометания с пикирования");
+    card.inputs_heading = QCoreApplication::translate("cli", "Исходные данные");
     const auto line = [&card](const QString& label, const QString& value) {
-        card.inputs.push_back(cli_text::labelled(label, value));
+        card.inputs.push_back(QCoreApplication::translate("cli", "%1: %2").arg(label, value));
     };
     line(translated(QT_TRANSLATE_NOOP("cli", "Высота сброса, %1")).arg(units.length_name()),
          converted(height, units.length_factor));
     line(cli_text::column_angle(), shown(box_number(c.Text2)));
     line(translated(QT_TRANSLATE_NOOP("cli", "Скорость самолета, %1")).arg(units.speed_name()),
          converted(box_number(c.Text3), units.speed_factor));
-    line(cli_text::input_scale(),
-         cli_text::input_scale_value(QString::number(inputs.scale_percent)));
-    line(cli_text::input_reticle(), shown_entry(c.Combo1));
-    line(cli_text::input_target(), c.Check2 ? shown_entry(c.Combo2) : cli_text::nothing_chosen());
+    line(QCoreApplication::translate("cli", "Масштаб прицела"),
+         QCoreApplication::translate("cli", "%1 %").arg(QString::number(inputs.scale_percent)));
+    line(QCoreApplication::translate("cli", "Тип прицела"), shown_entry(c.Combo1));
+    line(QCoreApplication::translate("cli", "Маркер цели"),
+         c.Check2 ? shown_entry(c.Combo2) : QCoreApplication::translate("cli", "нет"));
     line(translated(QT_TRANSLATE_NOOP("cli", "Скорость цели, %1")).arg(units.speed_name()),
          converted(box_number(c.Text7), units.speed_factor));
     const auto& [eh, ea, ev] = inputs.error_numbers;
-    line(cli_text::input_errors(),
+    line(QCoreApplication::translate("cli", "Погрешность"),
          c.Check1 ? translated(QT_TRANSLATE_NOOP("cli", "±%1\u00a0%2, ±%3\u00a0град, ±%4\u00a0%5"))
                         .arg(converted(eh, units.length_factor), units.length_name(), shown(ea),
                              converted(ev, units.speed_factor), units.speed_name())
-                  : cli_text::not_counted());
-    line(cli_text::input_center(),
-         cli_text::input_center_value(QString::number(s.center_x), QString::number(s.center_y)));
+                  : QCoreApplication::translate("cli", "не учитывается"));
+    line(QCoreApplication::translate("cli", "Центр прицела"),
+         QCoreApplication::translate("cli", "%1, %2\u00a0мм")
+             .arg(QString::number(s.center_x), QString::number(s.center_y)));
 
-    card.solution_heading = cli_text::card_solution_heading();
+    card.solution_heading = QCoreApplication::translate("cli", "Решение");
     for (const QString& text : solution_readout(s, units))
         card.solution.push_back(text);
     if (c.Check1)
@@ -96,7 +99,7 @@ CardContent card_content(const PictureInputs& inputs, const ValueGrid& heights,
                                             "%2\u00a0%3, масштаб %4\u00a0%"))
             .arg(shown(box_number(c.Text2)), converted(box_number(c.Text3), units.speed_factor),
                  units.speed_name(), QString::number(inputs.scale_percent));
-    card.table_continued = cli_text::card_table_continued();
+    card.table_continued = QCoreApplication::translate("cli", "По высотам сброса (продолжение)");
     card.inputs_line =
         translated(QT_TRANSLATE_NOOP("cli", "%1\u00a0%2, %3\u00a0град, %4\u00a0%5, масштаб "
                                             "%6\u00a0%, %7"))

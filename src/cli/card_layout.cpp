@@ -2,6 +2,7 @@
 
 #include "cli/cli_texts.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QStringList>
 
@@ -242,7 +243,8 @@ private:
         const double line = measure_.line_height(CardFont::footer);
         for (int i = 0; i < pages; ++i)
             place_on(result_.pages[static_cast<std::size_t>(i)],
-                     cli_text::card_page_number(i + 1, pages), CardFont::footer,
+                     QCoreApplication::translate("cli", "Страница %1 из %2").arg(i + 1).arg(pages),
+                     CardFont::footer,
                      QRectF(area.left(), area.bottom() - line, area.width(), line), true);
     }
 

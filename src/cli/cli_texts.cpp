@@ -145,22 +145,8 @@ QString unknown_option(const QString& option) {
     return translated(QT_TRANSLATE_NOOP("cli", "неизвестный параметр «%1»")).arg(option);
 }
 
-QString unknown_command(const QString& word) {
-    return translated(QT_TRANSLATE_NOOP(
-                          "cli", "неизвестная команда «%1»: есть render, solve, table и card"))
-        .arg(word);
-}
-
-QString unexpected_argument(const QString& word) {
-    return translated(QT_TRANSLATE_NOOP("cli", "лишнее слово «%1»: команда уже указана")).arg(word);
-}
-
 QString missing_value(const QString& option) {
     return translated(QT_TRANSLATE_NOOP("cli", "у параметра «%1» нет значения")).arg(option);
-}
-
-QString unexpected_value(const QString& option) {
-    return translated(QT_TRANSLATE_NOOP("cli", "параметр «%1» не принимает значения")).arg(option);
 }
 
 QString repeated_option(const QString& option, long long times) {
@@ -172,99 +158,8 @@ QString repeated_option(const QString& option, long long times) {
                      QT_TRANSLATE_NOOP("cli", "%1 раза"), QT_TRANSLATE_NOOP("cli", "%1 раз")));
 }
 
-QString option_not_for_command(const QString& option, const QString& command) {
-    return translated(QT_TRANSLATE_NOOP("cli", "параметр «%1» не относится к команде %2"))
-        .arg(option, command);
-}
-
-QString option_needs_command(const QString& option) {
-    return translated(QT_TRANSLATE_NOOP("cli",
-                                        "параметр «%1» нужен командам render, solve, table и "
-                                        "card: укажите команду"))
-        .arg(option);
-}
-
 QString output_needed(const QString& command) {
     return translated(QT_TRANSLATE_NOOP("cli", "команде %1 нужен файл: -o ФАЙЛ")).arg(command);
-}
-
-QString rejected_value(const QString& option, const QString& value, const QString& message) {
-    return translated(QT_TRANSLATE_NOOP("cli", "%1 %2: %3")).arg(option, value, message);
-}
-
-QString rejected_grid_value(const QString& option, const QString& grid, const QString& value,
-                            const QString& message) {
-    return translated(QT_TRANSLATE_NOOP("cli", "%1 «%2», значение %3: %4"))
-        .arg(option, grid, value, message);
-}
-
-QString bad_scale(const QString& value) {
-    return translated(
-               QT_TRANSLATE_NOOP("cli", "--scale «%1»: масштаб прицела — от 5 до 200 % с шагом 5"))
-        .arg(value);
-}
-
-QString bad_reticle(const QString& value) {
-    return translated(QT_TRANSLATE_NOOP("cli",
-                                        "--reticle «%1»: такого прицела нет; есть revi, mk3, mk8 "
-                                        "и type89 (Revi, MK3, MK8, «Тип 89»)"))
-        .arg(value);
-}
-
-QString bad_target(const QString& value) {
-    return translated(QT_TRANSLATE_NOOP("cli", "--target «%1»: такой цели нет; есть circle, tank и "
-                                               "carrier («Круг», «Танк Т-34», «Авианосец Акаги»)"))
-        .arg(value);
-}
-
-QString bad_errors(const QString& value) {
-    return translated(QT_TRANSLATE_NOOP("cli",
-                                        "--errors «%1»: нужны три числа через запятую — "
-                                        "погрешности высоты, угла и скорости, например 50,5,50; "
-                                        "дробная часть пишется через точку"))
-        .arg(value);
-}
-
-QString bad_center(const QString& value) {
-    return translated(QT_TRANSLATE_NOOP("cli",
-                                        "--center «%1»: нужны два целых числа миллиметров через "
-                                        "запятую, от -10000 до 10000, например 44,43"))
-        .arg(value);
-}
-
-QString bad_dpi(const QString& value) {
-    return translated(QT_TRANSLATE_NOOP(
-                          "cli", "--dpi «%1»: нужно целое число точек на дюйм от 96 до 1200"))
-        .arg(value);
-}
-
-QString dpi_needs_raster() {
-    return translated(QT_TRANSLATE_NOOP("cli", "--dpi относится только к картинкам .bmp и .png: "
-                                               ".svg и .pdf — векторные рисунки"));
-}
-
-QString unknown_language(const QString& value) {
-    return translated(QT_TRANSLATE_NOOP("cli",
-                                        "--lang «%1»: такого языка нет; есть ru (русский, по "
-                                        "умолчанию) и en (английский)"))
-        .arg(value);
-}
-
-QString bad_page(const QString& value) {
-    return translated(QT_TRANSLATE_NOOP("cli", "--page «%1»: размер страницы — A5, A4 или letter"))
-        .arg(value);
-}
-
-QString bad_picture_extension(const QString& path) {
-    return translated(QT_TRANSLATE_NOOP("cli", "«%1»: имя файла картинки должно кончаться на .bmp, "
-                                               ".png, .svg или .pdf"))
-        .arg(path);
-}
-
-QString bad_card_extension(const QString& path) {
-    return translated(QT_TRANSLATE_NOOP("cli", "«%1»: карточка пишется в PDF, имя файла должно "
-                                               "кончаться на .pdf"))
-        .arg(path);
 }
 
 QString bad_grid(const QString& option, const QString& value) {
@@ -273,34 +168,9 @@ QString bad_grid(const QString& option, const QString& value) {
         .arg(option, value);
 }
 
-QString reversed_grid(const QString& option, const QString& value) {
-    return translated(QT_TRANSLATE_NOOP("cli", "%1 «%2»: сетка пуста — её начало больше конца"))
-        .arg(option, value);
-}
-
-QString bad_grid_step(const QString& option, const QString& value) {
-    return translated(QT_TRANSLATE_NOOP("cli", "%1 «%2»: шаг сетки должен быть больше нуля"))
-        .arg(option, value);
-}
-
-QString grid_too_large(const QString& option, const QString& value) {
-    return translated(QT_TRANSLATE_NOOP("cli", "%1 «%2»: в сетке больше миллиона значений"))
-        .arg(option, value);
-}
-
-QString grid_not_here(const QString& option, const QString& value, const QString& command) {
-    return translated(QT_TRANSLATE_NOOP("cli", "%1 «%2»: команда %3 берёт одно значение, не сетку"))
-        .arg(option, value, command);
-}
-
 QString rows_counted(qint64 rows) {
     return counted("cli", rows, QT_TRANSLATE_NOOP("cli", "%1 строка"),
                    QT_TRANSLATE_NOOP("cli", "%1 строки"), QT_TRANSLATE_NOOP("cli", "%1 строк"));
-}
-
-QString read_as(const QString& option, const QString& value, const QString& number) {
-    return translated(QT_TRANSLATE_NOOP("cli", "замечание: %1 %2 читается как %3, как в поле окна"))
-        .arg(option, value, number);
 }
 
 QString rounded_by_bar(const QString& option, const QString& value, const QString& number) {
@@ -313,92 +183,6 @@ QString rounded_by_bar(const QString& option, const QString& value, const QStrin
 QString write_failed(const QString& path, const QString& reason) {
     return translated(QT_TRANSLATE_NOOP("cli", "Не удалось записать файл «%1».\n%2"))
         .arg(path, reason);
-}
-
-QString not_encoded(const QString& format) {
-    return translated(QT_TRANSLATE_NOOP("cli", "Картинку не удалось записать в формате %1"))
-        .arg(format);
-}
-
-QString card_text_too_wide(const QString& text) {
-    return translated(QT_TRANSLATE_NOOP("cli", "Карточка не записана: текст «%1» не помещается на "
-                                               "странице"))
-        .arg(text);
-}
-
-QString picture_title(const QString& height, const QString& angle, const QString& speed) {
-    return translated(
-               QT_TRANSLATE_NOOP("cli", "Стеловир: картинка прицела, %1 м, %2 град, %3 км/ч"))
-        .arg(height, angle, speed);
-}
-
-QString card_document_title(const QString& height, const QString& angle, const QString& speed) {
-    return translated(QT_TRANSLATE_NOOP("cli", "Стеловир: карточка сброса, %1 м, %2 град, %3 км/ч"))
-        .arg(height, angle, speed);
-}
-
-QString program_name() {
-    return translated(QT_TRANSLATE_NOOP("cli", "Стеловир"));
-}
-
-QString card_title() {
-    return translated(QT_TRANSLATE_NOOP("cli", "Стеловир — карточка бомбометания с пикирования"));
-}
-
-QString card_inputs_heading() {
-    return translated(QT_TRANSLATE_NOOP("cli", "Исходные данные"));
-}
-
-QString card_solution_heading() {
-    return translated(QT_TRANSLATE_NOOP("cli", "Решение"));
-}
-
-QString card_table_continued() {
-    return translated(QT_TRANSLATE_NOOP("cli", "По высотам сброса (продолжение)"));
-}
-
-QString card_page_number(int page, int pages) {
-    return translated(QT_TRANSLATE_NOOP("cli", "Страница %1 из %2")).arg(page).arg(pages);
-}
-
-QString input_scale() {
-    return translated(QT_TRANSLATE_NOOP("cli", "Масштаб прицела"));
-}
-
-QString input_scale_value(const QString& percent) {
-    return translated(QT_TRANSLATE_NOOP("cli", "%1 %")).arg(percent);
-}
-
-QString input_reticle() {
-    return translated(QT_TRANSLATE_NOOP("cli", "Тип прицела"));
-}
-
-QString input_target() {
-    return translated(QT_TRANSLATE_NOOP("cli", "Маркер цели"));
-}
-
-QString input_errors() {
-    return translated(QT_TRANSLATE_NOOP("cli", "Погрешность"));
-}
-
-QString input_center() {
-    return translated(QT_TRANSLATE_NOOP("cli", "Центр прицела"));
-}
-
-QString input_center_value(const QString& x, const QString& y) {
-    return translated(QT_TRANSLATE_NOOP("cli", "%1, %2\u00a0мм")).arg(x, y);
-}
-
-QString labelled(const QString& label, const QString& value) {
-    return translated(QT_TRANSLATE_NOOP("cli", "%1: %2")).arg(label, value);
-}
-
-QString nothing_chosen() {
-    return translated(QT_TRANSLATE_NOOP("cli", "нет"));
-}
-
-QString not_counted() {
-    return translated(QT_TRANSLATE_NOOP("cli", "не учитывается"));
 }
 
 QString column_angle() {

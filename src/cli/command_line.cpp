@@ -9,6 +9,7 @@
 #include "cli/solve_command.h"
 #include "cli/table_command.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHashSeed>
 
@@ -61,7 +62,10 @@ std::variant<int, WindowCall> answer_command_line(int argc, char* argv[]) {
     if (written) {
         const std::optional<Language> named = language_named(*written);
         if (!named) {
-            print_message(cli_text::unknown_language(QString::fromStdString(*written)));
+            print_message(QCoreApplication::translate(
+                              "cli", "--lang «%1»: такого языка нет; есть ru (русский, по "
+                                     "умолчанию) и en (английский)")
+                              .arg(QString::fromStdString(*written)));
             print(stderr, cli_text::usage_hint(name) + QLatin1Char('\n'));
             return exit_usage;
         }

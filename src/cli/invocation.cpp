@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+#include <QCoreApplication>
+
 namespace stelovir {
 
 namespace {
@@ -119,10 +121,13 @@ private:
         if (argument.starts_with('-'))
             return cli_text::unknown_option(q(argument));
         if (invocation_.command != Command::window)
-            return cli_text::unexpected_argument(q(argument));
+            return QCoreApplication::translate("cli", "лишнее слово «%1»: команда уже указана")
+                .arg(q(argument));
         const std::optional<Command> command = command_called(argument);
         if (!command)
-            return cli_text::unknown_command(q(argument));
+            return QCoreApplication::translate(
+                       "cli", "неизвестная команда «%1»: есть render, solve, table и card")
+                .arg(q(argument));
         invocation_.command = *command;
         return std::nullopt;
     }
@@ -177,7 +182,8 @@ private:
                                        std::optional<std::string> value) {
         if (!rule.takes_value) {
             if (value)
-                return cli_text::unexpected_value(q(written));
+                return QCoreApplication::translate("cli", "параметр «%1» не принимает значения")
+                    .arg(q(written));
             if (rule.key == "help")
                 invocation_.help = true;
             else
@@ -202,9 +208,12 @@ private:
             const OptionRule& rule = *rule_by_key(option.key);
             if ((rule.commands & bit(command)) == 0) {
                 if (command == Command::window)
-                    return cli_text::option_needs_command(q(option.written));
-                return cli_text::option_not_for_command(q(option.written),
-                                                        q(command_name(command)));
+                    return QCoreApplication::translate(
+                               "cli", "параметр «%1» нужен командам render, solve, table и "
+                                      "card: укажите команду")
+                        .arg(q(option.written));
+                return QCoreApplication::translate("cli", "параметр «%1» не относится к команде %2")
+                    .arg(q(option.written), q(command_name(command)));
             }
             const std::size_t allowed = command == Command::card && option.key == "height" ? 2 : 1;
             const std::size_t given = invocation_.all(option.key).size();

@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace stelovir {
 
 QSizeF picture_size_mm() {
@@ -39,8 +41,8 @@ QString picture_title(const SightSetup& setup) {
     const auto shown = [&style](const std::string& text) {
         return QString::fromStdString(readable_shortest(read_number(text), style));
     };
-    return cli_text::picture_title(shown(setup.controls.Text1), shown(setup.controls.Text2),
-                                   shown(setup.controls.Text3));
+    return QCoreApplication::translate("cli", "Стеловир: картинка прицела, %1 м, %2 град, %3 км/ч")
+        .arg(shown(setup.controls.Text1), shown(setup.controls.Text2), shown(setup.controls.Text3));
 }
 
 } // namespace stelovir

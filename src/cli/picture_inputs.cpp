@@ -106,8 +106,8 @@ public:
         std::variant<SightSetup, InputRejection> set = set_up(texts_);
         if (const auto* rejection = std::get_if<InputRejection>(&set)) {
             const Pasted& pasted = pasted_for(*rejection->field);
-            return cli_text::rejected_value(q(pasted.option->written), pasted.shown(),
-                                            field_message(*rejection->field));
+            return QCoreApplication::translate("cli", "%1 %2: %3")
+                .arg(q(pasted.option->written), pasted.shown(), field_message(*rejection->field));
         }
         PictureInputs inputs{
             .setup = std::get<SightSetup>(std::move(set)),
@@ -135,9 +135,10 @@ private:
             if (is_grid_text(option->value)) {
                 if (grids_ == GridUse::table || (grids_ == GridUse::card_height && key == "height"))
                     continue;
-                return cli_text::grid_not_here(
-                    q(option->written), q(option->value),
-                    QString::fromLatin1(command_name(invocation_.command)));
+                return QCoreApplication::translate(
+                           "cli", "%1 «%2»: команда %3 берёт одно значение, не сетку")
+                    .arg(q(option->written), q(option->value),
+                         QString::fromLatin1(command_name(invocation_.command)));
             }
             if (text)
                 return cli_text::repeated_option(q(option->written),
@@ -158,7 +159,9 @@ private:
         const std::optional<long long> percent = plain_integer(value);
         const std::optional<int> bar = percent ? scale::bar_for_percent(*percent) : std::nullopt;
         if (!bar)
-            return cli_text::bad_scale(q(option->value));
+            return QCoreApplication::translate(
+                       "cli", "--scale «%1»: масштаб прицела — от 5 до 200 % с шагом 5")
+                .arg(q(option->value));
         texts_.scale_bar = *bar;
         return std::nullopt;
     }
@@ -169,7 +172,10 @@ private:
             return std::nullopt;
         texts_.reticle = entry_named(reticle_routines, reticle_short_names, option->value);
         if (!texts_.reticle)
-            return cli_text::bad_reticle(q(option->value));
+            return QCoreApplication::translate(
+                       "cli", "--reticle «%1»: такого прицела нет; есть revi, mk3, mk8 "
+                              "и type89 (Revi, MK3, MK8, «Тип 89»)")
+                .arg(q(option->value));
         return std::nullopt;
     }
 
@@ -179,7 +185,10 @@ private:
             return std::nullopt;
         texts_.target = entry_named(target_routines, target_short_names, option->value);
         if (!texts_.target)
-            return cli_text::bad_target(q(option->value));
+            return QCoreApplication::translate("cli",
+                                               "--target «%1»: такой цели нет; есть circle, tank и "
+                                               "carrier («Круг», «Танк Т-34», «Авианосец Акаги»)")
+                .arg(q(option->value));
         return std::nullopt;
     }
 
@@ -189,7 +198,11 @@ private:
             return std::nullopt;
         const std::vector<std::string> parts = split(option->value, ',');
         if (parts.size() != 3)
-            return cli_text::bad_errors(q(option->value));
+            return QCoreApplication::translate(
+                       "cli", "--errors «%1»: нужны три числа через запятую — "
+                              "погрешности высоты, угла и скорости, например 50,5,50; "
+                              "дробная часть пишется через точку")
+                .arg(q(option->value));
         constexpr std::array<Quantity, 3> measures{Quantity::length, Quantity::plain,
                                                    Quantity::speed};
         for (std::size_t i = 0; i < 3; ++i)
@@ -211,7 +224,10 @@ private:
         }
         constexpr long long reach = 10000;
         if (!x || !y || *x < -reach || *x > reach || *y < -reach || *y > reach)
-            return cli_text::bad_center(q(option->value));
+            return QCoreApplication::translate(
+                       "cli", "--center «%1»: нужны два целых числа миллиметров через "
+                              "запятую, от -10000 до 10000, например 44,43")
+                .arg(q(option->value));
         texts_.center = {static_cast<int>(*x), static_cast<int>(*y)};
         return std::nullopt;
     }
@@ -244,7 +260,9 @@ private:
         const QString number = QString::fromStdString(readable_shortest(read, style));
         const std::optional<double> written = plain_number(pasted.box_text);
         if (!written)
-            inputs.notes.push_back(cli_text::read_as(option, pasted.shown(), number));
+            inputs.notes.push_back(QCoreApplication::translate(
+                                       "cli", "замечание: %1 %2 читается как %3, как в поле окна")
+                                       .arg(option, pasted.shown(), number));
         else if (*written != read)
             inputs.notes.push_back(
                 cli_text::rounded_by_bar(option, pasted.shown(*written), number));

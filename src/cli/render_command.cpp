@@ -11,6 +11,7 @@
 #include "vector/pdf_drawing.h"
 #include "vector/svg_drawing.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cmath>
@@ -48,18 +49,25 @@ int run_render(const Invocation& invocation, const std::string& program) {
     }
     const std::optional<PictureFormat> format = format_of(output->value);
     if (!format) {
-        print_message(cli_text::bad_picture_extension(QString::fromStdString(output->value)));
+        print_message(
+            QCoreApplication::translate("cli", "«%1»: имя файла картинки должно кончаться на .bmp, "
+                                               ".png, .svg или .pdf")
+                .arg(QString::fromStdString(output->value)));
         return exit_usage;
     }
     int dpi = window_dpi;
     if (const GivenOption* given = invocation.find("dpi")) {
         if (*format == PictureFormat::svg || *format == PictureFormat::pdf) {
-            print_message(cli_text::dpi_needs_raster());
+            print_message(QCoreApplication::translate(
+                "cli", "--dpi относится только к картинкам .bmp и .png: "
+                       ".svg и .pdf — векторные рисунки"));
             return exit_usage;
         }
         const std::optional<long long> value = plain_integer(given->value);
         if (!value || *value < window_dpi || *value > highest_dpi) {
-            print_message(cli_text::bad_dpi(QString::fromStdString(given->value)));
+            print_message(QCoreApplication::translate(
+                              "cli", "--dpi «%1»: нужно целое число точек на дюйм от 96 до 1200")
+                              .arg(QString::fromStdString(given->value)));
             return exit_usage;
         }
         dpi = static_cast<int>(*value);
@@ -94,7 +102,9 @@ int run_render(const Invocation& invocation, const std::string& program) {
         break;
     }
     if (bytes.isEmpty()) {
-        print_message(cli_text::not_encoded(QString::fromLatin1(format_name)));
+        print_message(
+            QCoreApplication::translate("cli", "Картинку не удалось записать в формате %1")
+                .arg(QString::fromLatin1(format_name)));
         return exit_not_written;
     }
     return write_output(bytes, output->value);

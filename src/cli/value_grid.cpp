@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include <QCoreApplication>
+
 namespace stelovir {
 
 namespace {
@@ -66,13 +68,16 @@ std::variant<ValueGrid, QString> read_grid(std::string_view option, std::string_
     const double to = numbers[1];
     const double step = numbers[2];
     if (!(step > 0))
-        return cli_text::bad_grid_step(stelovir::quoted(option), stelovir::quoted(text));
+        return QCoreApplication::translate("cli", "%1 «%2»: шаг сетки должен быть больше нуля")
+            .arg(stelovir::quoted(option), stelovir::quoted(text));
     if (from > to)
-        return cli_text::reversed_grid(stelovir::quoted(option), stelovir::quoted(text));
+        return QCoreApplication::translate("cli", "%1 «%2»: сетка пуста — её начало больше конца")
+            .arg(stelovir::quoted(option), stelovir::quoted(text));
     // A hair of slack, so that 0.1 steps from 0 to 1 reach 1.
     const double steps = std::floor((to - from) / step + 1e-9);
     if (!(steps < static_cast<double>(grid_limit)))
-        return cli_text::grid_too_large(stelovir::quoted(option), stelovir::quoted(text));
+        return QCoreApplication::translate("cli", "%1 «%2»: в сетке больше миллиона значений")
+            .arg(stelovir::quoted(option), stelovir::quoted(text));
     return ValueGrid{
         .from = from, .to = to, .step = step, .count = static_cast<std::int64_t>(steps) + 1};
 }
@@ -86,9 +91,9 @@ std::variant<ValueGrid, QString> read_grid_for(const NumberField& field, std::st
     const NumberStyle style = interface_number_style();
     for (const double value : {grid->value(0), grid->value(grid->count - 1)})
         if (!paste_into_box(field, value).accepted)
-            return cli_text::rejected_grid_value(
-                stelovir::quoted(option), stelovir::quoted(text),
-                QString::fromStdString(readable_shortest(value, style)), field_message(field));
+            return QCoreApplication::translate("cli", "%1 «%2», значение %3: %4")
+                .arg(stelovir::quoted(option), stelovir::quoted(text),
+                     QString::fromStdString(readable_shortest(value, style)), field_message(field));
     return read;
 }
 
