@@ -12,7 +12,6 @@
 #include "cli/picture_inputs.h"
 #include "cli/value_grid.h"
 #include "cli/value_quote.h"
-#include "inputs/input_fields.h"
 #include "vector/painted_picture.h"
 #include "vector/pdf_drawing.h"
 
@@ -117,7 +116,7 @@ int run_card(const Invocation& invocation, const std::string& program) {
             return exit_usage;
         }
         auto grid =
-            read_grid_for(fields::drop_height, option->written, option->value, Quantity::length);
+            read_grid_for(field_of("height"), option->written, option->value, Quantity::length);
         if (const QString* error = std::get_if<QString>(&grid)) {
             print_message(*error);
             return exit_usage;
@@ -158,7 +157,7 @@ int run_card(const Invocation& invocation, const std::string& program) {
             print_message(QCoreApplication::translate(
                               "cli", "Карточка не записана: текст «%1» не помещается на "
                                      "странице")
-                              .arg(layout.not_fitting.front()));
+                              .arg(stelovir::quoted(layout.not_fitting.front().toStdString())));
             return exit_not_written;
         }
         QPainter painter(&pdf);

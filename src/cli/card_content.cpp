@@ -4,7 +4,6 @@
 #include "cli/number_format.h"
 #include "cli/solution_readout.h"
 #include "cli/solution_rows.h"
-#include "inputs/input_fields.h"
 #include "language/interface_texts.h"
 
 #include <QCoreApplication>
@@ -118,7 +117,7 @@ CardContent card_content(const PictureInputs& inputs, const ValueGrid& heights,
     SightState row_state = s;
     for (std::int64_t i = 0; i < heights.count; ++i) {
         const double h = heights.value(i);
-        row_state.drop_height = fields::drop_height.member(h);
+        set_box_numbers(row_state, h, std::nullopt, std::nullopt);
         const ReleaseSolution solved = solve_release(row_state, nominal_inputs(row_state));
         std::vector<QString> cells{
             converted(h, units.length_factor), q(readable_fixed(solved.fall_time, 2, sign)),

@@ -8,6 +8,7 @@
 #include "cli/render_command.h"
 #include "cli/solve_command.h"
 #include "cli/table_command.h"
+#include "cli/value_quote.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -65,7 +66,7 @@ std::variant<int, WindowCall> answer_command_line(int argc, char* argv[]) {
             print_message(QCoreApplication::translate(
                               "cli", "--lang «%1»: такого языка нет; есть ru (русский, по "
                                      "умолчанию) и en (английский)")
-                              .arg(QString::fromStdString(*written)));
+                              .arg(stelovir::quoted(*written)));
             print(stderr, cli_text::usage_hint(name) + QLatin1Char('\n'));
             return exit_usage;
         }

@@ -289,6 +289,16 @@ BoxNumber paste_into_box(const NumberField& field, double number) {
     return {.accepted = pasted.accepted, .number = read_number(pasted.text)};
 }
 
+void set_box_numbers(SightState& state, std::optional<double> height_m,
+                     std::optional<double> angle_deg, std::optional<double> speed_kmh) {
+    if (height_m)
+        state.drop_height = fields::drop_height.member(*height_m);
+    if (angle_deg)
+        state.dive_angle = fields::dive_angle.member(*angle_deg);
+    if (speed_kmh)
+        state.plane_speed = fields::plane_speed.member(*speed_kmh);
+}
+
 const NumberField& field_of(std::string_view key) {
     if (key == "angle")
         return fields::dive_angle;

@@ -58,6 +58,11 @@ struct BoxNumber {
 };
 BoxNumber paste_into_box(const NumberField& field, double number);
 
+// The state's members for numbers as the height, angle and speed boxes
+// hold them; each left as it is when not given.
+void set_box_numbers(SightState& state, std::optional<double> height_m,
+                     std::optional<double> angle_deg, std::optional<double> speed_kmh);
+
 // The box behind an input option: "height", "angle", "speed".
 const NumberField& field_of(std::string_view key);
 

@@ -7,6 +7,7 @@
 #include "cli/pdf_fields.h"
 #include "cli/picture_drawing.h"
 #include "cli/picture_inputs.h"
+#include "cli/value_quote.h"
 #include "raster/picture_encoding.h"
 #include "vector/pdf_drawing.h"
 #include "vector/svg_drawing.h"
@@ -52,7 +53,7 @@ int run_render(const Invocation& invocation, const std::string& program) {
         print_message(
             QCoreApplication::translate("cli", "«%1»: имя файла картинки должно кончаться на .bmp, "
                                                ".png, .svg или .pdf")
-                .arg(QString::fromStdString(output->value)));
+                .arg(stelovir::quoted(output->value)));
         return exit_usage;
     }
     int dpi = window_dpi;
@@ -67,7 +68,7 @@ int run_render(const Invocation& invocation, const std::string& program) {
         if (!value || *value < window_dpi || *value > highest_dpi) {
             print_message(QCoreApplication::translate(
                               "cli", "--dpi «%1»: нужно целое число точек на дюйм от 96 до 1200")
-                              .arg(QString::fromStdString(given->value)));
+                              .arg(stelovir::quoted(given->value)));
             return exit_usage;
         }
         dpi = static_cast<int>(*value);

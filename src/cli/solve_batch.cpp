@@ -208,7 +208,11 @@ int run_solve_batch(const Invocation& invocation, OutputFormat format, const Out
                                   .arg(note));
             writer.solved_row(output.buffer(), record->line, inputs);
         }
-        output.flush_if_full();
+        // Rows typed or piped in one by one get their answers as they come.
+        if (file.get() == stdin)
+            output.flush();
+        else
+            output.flush_if_full();
         if (output.failed())
             break;
     }

@@ -6,6 +6,7 @@
 #include "cli/solve_batch.h"
 #include "cli/solved_outputs.h"
 #include "cli/streamed_output.h"
+#include "cli/value_quote.h"
 
 #include <QCoreApplication>
 
@@ -60,7 +61,7 @@ int run_solve(const Invocation& invocation) {
             print_message(QCoreApplication::translate(
                               "cli", "параметр «%1» не нужен с --batch: входные данные берутся "
                                      "из столбцов файла")
-                              .arg(QString::fromStdString(input->written)));
+                              .arg(stelovir::quoted(input->written)));
             return exit_usage;
         }
         return run_solve_batch(invocation, std::get<OutputFormat>(format), output_units_);

@@ -19,6 +19,8 @@ public:
     // The buffer to append to; hand it out with flush_if_full().
     std::string& buffer() { return buffer_; }
     void flush_if_full();
+    // Hands out what the buffer holds now: for answers someone waits on.
+    void flush();
     bool failed() const { return stream_.failed(); }
 
     // Writes what is left and puts the output in place: exit_done, or
@@ -26,8 +28,6 @@ public:
     int finish();
 
 private:
-    void flush();
-
     OutputStream stream_;
     std::string buffer_;
 };

@@ -1,7 +1,5 @@
 #include "cli/table_rows.h"
 
-#include "inputs/input_fields.h"
-
 #include <cmath>
 
 namespace stelovir {
@@ -56,9 +54,7 @@ std::optional<TableRow> TableRows::next() {
     out.row.height_m = axes_[0].taken(at_[0]);
     out.row.angle_deg = axes_[1].taken(at_[1]);
     out.row.speed_kmh = axes_[2].taken(at_[2]);
-    state_.drop_height = fields::drop_height.member(out.row.height_m);
-    state_.dive_angle = fields::dive_angle.member(out.row.angle_deg);
-    state_.plane_speed = fields::plane_speed.member(out.row.speed_kmh);
+    set_box_numbers(state_, out.row.height_m, out.row.angle_deg, out.row.speed_kmh);
     out.row.solution = solve_release(state_, nominal_inputs(state_));
     if (band_)
         out.band = solve_error_band(state_);
