@@ -20,10 +20,6 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("cli", text);
-}
-
 } // namespace
 
 ValueGrid heights_around(double height, int rows) {
@@ -64,21 +60,21 @@ CardContent card_content(const PictureInputs& inputs, const ValueGrid& heights,
     const auto line = [&card](const QString& label, const QString& value) {
         card.inputs.push_back(QCoreApplication::translate("cli", "%1: %2").arg(label, value));
     };
-    line(translated(QT_TRANSLATE_NOOP("cli", "Высота сброса, %1")).arg(units.length_name()),
+    line(QCoreApplication::translate("cli", "Высота сброса, %1").arg(units.length_name()),
          converted(height, units.length_factor));
     line(cli_text::column_angle(), shown(box_number(c.Text2)));
-    line(translated(QT_TRANSLATE_NOOP("cli", "Скорость самолета, %1")).arg(units.speed_name()),
+    line(QCoreApplication::translate("cli", "Скорость самолета, %1").arg(units.speed_name()),
          converted(box_number(c.Text3), units.speed_factor));
     line(QCoreApplication::translate("cli", "Масштаб прицела"),
          QCoreApplication::translate("cli", "%1 %").arg(QString::number(inputs.scale_percent)));
     line(QCoreApplication::translate("cli", "Тип прицела"), shown_entry(c.Combo1));
     line(QCoreApplication::translate("cli", "Маркер цели"),
          c.Check2 ? shown_entry(c.Combo2) : QCoreApplication::translate("cli", "нет"));
-    line(translated(QT_TRANSLATE_NOOP("cli", "Скорость цели, %1")).arg(units.speed_name()),
+    line(QCoreApplication::translate("cli", "Скорость цели, %1").arg(units.speed_name()),
          converted(box_number(c.Text7), units.speed_factor));
     const auto& [eh, ea, ev] = inputs.error_numbers;
     line(QCoreApplication::translate("cli", "Погрешность"),
-         c.Check1 ? translated(QT_TRANSLATE_NOOP("cli", "±%1\u00a0%2, ±%3\u00a0град, ±%4\u00a0%5"))
+         c.Check1 ? QCoreApplication::translate("cli", "±%1\u00a0%2, ±%3\u00a0град, ±%4\u00a0%5")
                         .arg(converted(eh, units.length_factor), units.length_name(), shown(ea),
                              converted(ev, units.speed_factor), units.speed_name())
                   : QCoreApplication::translate("cli", "не учитывается"));
@@ -94,22 +90,22 @@ CardContent card_content(const PictureInputs& inputs, const ValueGrid& heights,
             card.solution.push_back(text);
 
     card.table_heading =
-        translated(QT_TRANSLATE_NOOP("cli", "По высотам сброса: угол %1\u00a0град, скорость "
-                                            "%2\u00a0%3, масштаб %4\u00a0%"))
+        QCoreApplication::translate("cli", "По высотам сброса: угол %1\u00a0град, скорость "
+                                           "%2\u00a0%3, масштаб %4\u00a0%")
             .arg(shown(box_number(c.Text2)), converted(box_number(c.Text3), units.speed_factor),
                  units.speed_name(), QString::number(inputs.scale_percent));
     card.table_continued = QCoreApplication::translate("cli", "По высотам сброса (продолжение)");
     card.inputs_line =
-        translated(QT_TRANSLATE_NOOP("cli", "%1\u00a0%2, %3\u00a0град, %4\u00a0%5, масштаб "
-                                            "%6\u00a0%, %7"))
+        QCoreApplication::translate("cli", "%1\u00a0%2, %3\u00a0град, %4\u00a0%5, масштаб "
+                                           "%6\u00a0%, %7")
             .arg(converted(height, units.length_factor), units.length_name(),
                  shown(box_number(c.Text2)), converted(box_number(c.Text3), units.speed_factor),
                  units.speed_name(), QString::number(inputs.scale_percent), shown_entry(c.Combo1));
-    card.columns = {translated(QT_TRANSLATE_NOOP("cli", "Высота, %1")).arg(units.length_name()),
-                    translated(QT_TRANSLATE_NOOP("cli", "Время, с")),
-                    translated(QT_TRANSLATE_NOOP("cli", "Дальность, %1")).arg(units.length_name()),
-                    translated(QT_TRANSLATE_NOOP("cli", "Упреждение, град")),
-                    translated(QT_TRANSLATE_NOOP("cli", "Вынос, мм"))};
+    card.columns = {QCoreApplication::translate("cli", "Высота, %1").arg(units.length_name()),
+                    QCoreApplication::translate("cli", "Время, с"),
+                    QCoreApplication::translate("cli", "Дальность, %1").arg(units.length_name()),
+                    QCoreApplication::translate("cli", "Упреждение, град"),
+                    QCoreApplication::translate("cli", "Вынос, мм")};
     if (c.Check1) {
         card.columns.push_back(cli_text::column_plus_offset());
         card.columns.push_back(cli_text::column_minus_offset());

@@ -12,10 +12,6 @@ namespace stelovir {
 
 namespace {
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("cli", text);
-}
-
 QString fixed(double value, int decimals, const NumberStyle& style) {
     return QString::fromStdString(readable_fixed(value, decimals, style));
 }
@@ -28,15 +24,15 @@ QString mark_line(const QString& sign, const BandMark& mark, const OutputUnits& 
                       : fixed(value, 1, style);
     };
     const QString inputs =
-        translated(QT_TRANSLATE_NOOP("cli", "%1 %2, %3°, %4 %5"))
+        QCoreApplication::translate("cli", "%1 %2, %3°, %4 %5")
             .arg(input(mark.inputs.h * units.length_factor), units.length_name(),
                  QString::fromStdString(readable_significant(mark.inputs.a * 180 / M_PI, 6, style)),
                  input(mark.inputs.v * units.speed_factor), units.speed_name());
     if (!mark.solution)
-        return translated(QT_TRANSLATE_NOOP(
-                              "cli", "Отметка «%1» (%2): решения нет, отметки на картинке нет"))
+        return QCoreApplication::translate(
+                   "cli", "Отметка «%1» (%2): решения нет, отметки на картинке нет")
             .arg(sign, inputs);
-    return translated(QT_TRANSLATE_NOOP("cli", "Отметка «%1» (%2): вынос прицела %3 мм"))
+    return QCoreApplication::translate("cli", "Отметка «%1» (%2): вынос прицела %3 мм")
         .arg(sign, inputs, fixed(mark.solution->sight_offset, 1, style));
 }
 
@@ -46,14 +42,14 @@ QStringList solution_readout(const SightState& drawn, const OutputUnits& units) 
     const ReleaseSolution solved = solve_release(drawn, nominal_inputs(drawn));
     const NumberStyle style = interface_number_style();
     return {
-        translated(QT_TRANSLATE_NOOP("cli", "Время падения: %1 с"))
+        QCoreApplication::translate("cli", "Время падения: %1 с")
             .arg(fixed(solved.fall_time, 2, style)),
-        translated(QT_TRANSLATE_NOOP("cli", "Дальность по земле: %1 %2"))
+        QCoreApplication::translate("cli", "Дальность по земле: %1 %2")
             .arg(fixed(solved.ground_range * units.length_factor, 1, style), units.length_name()),
-        translated(QT_TRANSLATE_NOOP("cli", "Угол упреждения: %1° (%2 мил)"))
+        QCoreApplication::translate("cli", "Угол упреждения: %1° (%2 мил)")
             .arg(fixed(lead_angle_degrees(solved), 2, style),
                  fixed(lead_angle_mils(solved), 1, style)),
-        translated(QT_TRANSLATE_NOOP("cli", "Вынос прицела: %1 мм"))
+        QCoreApplication::translate("cli", "Вынос прицела: %1 мм")
             .arg(fixed(solved.sight_offset, 1, style))};
 }
 

@@ -22,10 +22,6 @@ namespace {
 constexpr std::array<std::string_view, 9> batch_columns{
     "height", "angle", "speed", "scale", "reticle", "target", "target-speed", "errors", "center"};
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("cli", text);
-}
-
 std::string lower_trimmed(const std::string& text) {
     const std::size_t start = text.find_first_not_of(" \t");
     if (start == std::string::npos)
@@ -87,8 +83,7 @@ public:
             break;
         case OutputFormat::text:
         case OutputFormat::md:
-            out +=
-                translated(QT_TRANSLATE_NOOP("cli", "Строка %1:")).arg(line).toStdString() + '\n';
+            out += QCoreApplication::translate("cli", "Строка %1:").arg(line).toStdString() + '\n';
             out += solved_text(inputs, units_).toStdString() + '\n';
             break;
         }
@@ -106,7 +101,7 @@ public:
         case OutputFormat::text:
         case OutputFormat::md:
             print_message(
-                translated(QT_TRANSLATE_NOOP("cli", "строка %1: %2")).arg(line).arg(message));
+                QCoreApplication::translate("cli", "строка %1: %2").arg(line).arg(message));
             break;
         }
     }
@@ -147,28 +142,31 @@ int run_solve_batch(const Invocation& invocation, OutputFormat format, const Out
                                                                   : std::fopen(path.c_str(), "rb"));
     if (!file) {
         print_message(
-            translated(QT_TRANSLATE_NOOP("cli", "--batch: не удалось прочитать файл «%1»: %2"))
+            QCoreApplication::translate("cli", "--batch: не удалось прочитать файл «%1»: %2")
                 .arg(stelovir::quoted(path), QString::fromLocal8Bit(std::strerror(errno))));
         return exit_usage;
     }
     CsvRecords records(file.get());
     const std::optional<CsvRecord> header = records.next();
     if (!header) {
-        print_message(translated(QT_TRANSLATE_NOOP(
+        print_message(QCoreApplication::translate(
             "cli",
-            "--batch: в файле нет заголовка с именами входных данных, например height,angle")));
+            "--batch: в файле нет заголовка с именами входных данных, например height,angle"));
         return exit_usage;
     }
     std::vector<std::string> columns;
-    for (const std::string& field : header->fields) {
-        const std::string name = lower_trimmed(field);
+    for (std::size_t i = 0; i < header->fields.size(); ++i) {
+        const std::string& field = header->fields[i];
+        // A file saved by a spreadsheet may begin with the UTF-8 byte order mark.
+        const bool marked = i == 0 && field.starts_with("\xEF\xBB\xBF");
+        const std::string name = lower_trimmed(marked ? field.substr(3) : field);
         if (!is_batch_column(name) || std::ranges::find(columns, name) != columns.end()) {
-            print_message(
-                translated(QT_TRANSLATE_NOOP("cli", "--batch: столбец «%1» в заголовке: нужны "
-                                                    "разные имена из height, angle, speed, "
-                                                    "scale, reticle, target, target-speed, "
-                                                    "errors, center"))
-                    .arg(stelovir::quoted(field)));
+            print_message(QCoreApplication::translate("cli",
+                                                      "--batch: столбец «%1» в заголовке: нужны "
+                                                      "разные имена из height, angle, speed, "
+                                                      "scale, reticle, target, target-speed, "
+                                                      "errors, center")
+                              .arg(stelovir::quoted(field)));
             return exit_usage;
         }
         columns.push_back(name);
@@ -183,7 +181,7 @@ int run_solve_batch(const Invocation& invocation, OutputFormat format, const Out
         row.command = Command::solve;
         std::optional<QString> rejection;
         if (record->fields.size() != columns.size())
-            rejection = translated(QT_TRANSLATE_NOOP("cli", "%1, а в заголовке %2"))
+            rejection = QCoreApplication::translate("cli", "%1, а в заголовке %2")
                             .arg(counted("cli", qsizetype(record->fields.size()),
                                          QT_TRANSLATE_NOOP("cli", "%1 поле"),
                                          QT_TRANSLATE_NOOP("cli", "%1 поля"),
@@ -203,7 +201,7 @@ int run_solve_batch(const Invocation& invocation, OutputFormat format, const Out
         } else {
             const PictureInputs& inputs = std::get<PictureInputs>(read);
             for (const QString& note : inputs.notes)
-                print_message(translated(QT_TRANSLATE_NOOP("cli", "строка %1: %2"))
+                print_message(QCoreApplication::translate("cli", "строка %1: %2")
                                   .arg(record->line)
                                   .arg(note));
             writer.solved_row(output.buffer(), record->line, inputs);
@@ -217,9 +215,8 @@ int run_solve_batch(const Invocation& invocation, OutputFormat format, const Out
             break;
     }
     if (records.failed()) {
-        print_message(
-            translated(QT_TRANSLATE_NOOP("cli", "--batch: файл «%1» прочитан не до конца"))
-                .arg(stelovir::quoted(path)));
+        print_message(QCoreApplication::translate("cli", "--batch: файл «%1» прочитан не до конца")
+                          .arg(stelovir::quoted(path)));
         any_rejected = true;
     }
     writer.end(output.buffer());

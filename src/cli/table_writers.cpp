@@ -76,20 +76,17 @@ public:
         , style_(interface_number_style()) {}
 
     void begin(std::string& out) override {
-        const auto translated = [](const char* text) {
-            return QCoreApplication::translate("cli", text);
-        };
         const QString length = units_.length_name();
         const QString speed = units_.speed_name();
         std::vector<QString> columns{
-            translated(QT_TRANSLATE_NOOP("cli", "Высота сброса, %1")).arg(length),
+            QCoreApplication::translate("cli", "Высота сброса, %1").arg(length),
             cli_text::column_angle(),
-            translated(QT_TRANSLATE_NOOP("cli", "Скорость самолета, %1")).arg(speed),
-            translated(QT_TRANSLATE_NOOP("cli", "Время падения, с")),
-            translated(QT_TRANSLATE_NOOP("cli", "Дальность по земле, %1")).arg(length),
-            translated(QT_TRANSLATE_NOOP("cli", "Угол упреждения, °")),
-            translated(QT_TRANSLATE_NOOP("cli", "Угол упреждения, мил")),
-            translated(QT_TRANSLATE_NOOP("cli", "Вынос прицела, мм"))};
+            QCoreApplication::translate("cli", "Скорость самолета, %1").arg(speed),
+            QCoreApplication::translate("cli", "Время падения, с"),
+            QCoreApplication::translate("cli", "Дальность по земле, %1").arg(length),
+            QCoreApplication::translate("cli", "Угол упреждения, °"),
+            QCoreApplication::translate("cli", "Угол упреждения, мил"),
+            QCoreApplication::translate("cli", "Вынос прицела, мм")};
         if (band_) {
             columns.push_back(cli_text::column_plus_offset());
             columns.push_back(cli_text::column_minus_offset());

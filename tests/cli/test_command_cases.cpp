@@ -221,6 +221,10 @@ void CommandCasesTest::batch_data() {
         << QStringList{"solve", "--batch", "-", "--format", "csv"} << 0
         << QStringList{"\n2,nominal,200,", "\n3,nominal,400,"} << QStringList{}
         << QStringList{"\"height"} << QByteArray("Height\n200\n\"400\"\n");
+    QTest::newRow("a spreadsheet's byte order mark")
+        << QStringList{"solve", "--batch", "-", "--format", "csv"} << 0
+        << QStringList{"\n2,nominal,800,45,"} << QStringList{} << QStringList{}
+        << QByteArray("\xEF\xBB\xBFheight;angle\n").replace(';', ',') + "800,45\n";
     QTest::newRow("a row of other fields")
         << QStringList{"solve", "--batch", "-", "--format", "csv"} << 2
         << QStringList{"\n2,,,,,,,,,,\"3 поля, а в заголовке 2\""} << QStringList{} << QStringList{}
