@@ -3,6 +3,7 @@
 #include "cli/number_format.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 
 namespace stelovir {
@@ -54,10 +55,18 @@ std::string row_keys(const OutputUnits& units) {
 }
 
 void append_number(std::string& out, double value, const char* missing) {
-    if (std::isfinite(value))
-        out += shortest_digits(value);
-    else
+    if (!std::isfinite(value)) {
         out += missing;
+        return;
+    }
+    if (value == 0) { // a negative zero too
+        out += '0';
+        return;
+    }
+    // Straight into the text: a table appends millions of these.
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
 }
 
 void append_csv_fields(std::string& out, const SolutionRow& row, const OutputUnits& units) {
