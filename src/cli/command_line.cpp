@@ -43,9 +43,6 @@ std::optional<std::string> language_written(const std::vector<std::string>& argu
 } // namespace
 
 std::variant<int, WindowCall> answer_command_line(int argc, char* argv[]) {
-    // The same inputs give the same bytes: the toolkit's hashes, which order
-    // what a PDF document embeds, are seeded alike in every run.
-    QHashSeed::setDeterministicGlobalSeed();
     const std::string program = argc > 0 && argv[0] != nullptr ? argv[0] : "stelovir";
     // The program as its user calls it, without the folder it lies in.
     const QString name = QFileInfo(QString::fromLocal8Bit(program.c_str())).fileName();
@@ -76,6 +73,9 @@ std::variant<int, WindowCall> answer_command_line(int argc, char* argv[]) {
         !invocation->version)
         return WindowCall{language};
 
+    // The same inputs give the same bytes: the toolkit's hashes, which order
+    // what a PDF document embeds, are seeded alike in every command's run.
+    QHashSeed::setDeterministicGlobalSeed();
     const LanguageSession session(language, program, invocation);
     if (invocation == nullptr && language != Language::russian)
         read = read_invocation(arguments); // its message, now in the language asked for

@@ -138,6 +138,18 @@ void EnglishCommandsTest::messages_data() {
     QTest::newRow("rejected height")
         << QStringList{"render", "--lang", "en", "--height", "5000", "-o", "x.bmp"}
         << "stelovir: --height “5000”: Range of values: 100 to 3000\n";
+    QTest::newRow("a count of one, in English")
+        << QStringList{"table", "--lang", "en", "--height", "100:1100:1", "--angle", "1:90:0.089"}
+        << "stelovir: the table would have 1,002,001 rows, and at most 1,000,000 are allowed\n";
+    QTest::newRow("a card's rows")
+        << QStringList{"card", "--lang", "en", "--height", "100:1100:1", "-o", "x.pdf"}
+        << "stelovir: the card's table would have 1001 rows, and at most 1000 are allowed\n";
+    QTest::newRow("three times")
+        << QStringList{"solve", "--lang", "en", "--angle", "1", "--angle", "2", "--angle", "3"}
+        << "stelovir: the option “--angle” is given 3 times\nHelp: stelovir --help\n";
+    QTest::newRow("a value in feet")
+        << QStringList{"solve", "--lang", "en", "--height", "20000FT"}
+        << "stelovir: --height “20000FT” (6096\u00a0m): Range of values: 100 to 3000\n";
     QTest::newRow("rejected in a grid")
         << QStringList{"table", "--lang", "en", "--angle", "10:95:5"}
         << "stelovir: --angle “10:95:5”, value 95: Range of values: 1 to 90\n";
