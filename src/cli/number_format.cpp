@@ -28,30 +28,52 @@ std::string shortest_digits(double value) {
 }
 
 std::string readable_fixed(double value, int decimals, const NumberStyle& style) {
-    if (!std::isfinite(value))
-        return "—";
-    char digits[400];
-    const auto result =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    if (result.ec != std::errc())
-        return readable_shortest(value, style);
-    return style.styled(std::string_view(digits, result.ptr));
+    std::string out;
+    append_readable_fixed(out, value, decimals, style);
+    return out;
 }
 
 std::string readable_shortest(double value, const NumberStyle& style) {
-    if (!std::isfinite(value))
-        return "—";
+    std::string out;
+    append_readable_shortest(out, value, style);
+    return out;
+}
+
+void append_readable_fixed(std::string& out, double value, int decimals, const NumberStyle& style) {
+    if (!std::isfinite(value)) {
+        out += "—";
+        return;
+    }
+    char digits[400];
+    const auto result =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc()) {
+        append_readable_shortest(out, value, style);
+        return;
+    }
+    style.append_styled(out, std::string_view(digits, result.ptr));
+}
+
+void append_readable_shortest(std::string& out, double value, const NumberStyle& style) {
+    if (!std::isfinite(value)) {
+        out += "—";
+        return;
+    }
     // Plain digits, not an exponent, for the numbers a reader meets:
     // "0.00001", never "1e-05"; the shortest form for the far ones.
     const double size = std::abs(value);
-    if (size >= 1e15 || (size < 1e-9 && size != 0))
-        return style.styled(shortest_digits(value));
+    if (size >= 1e15 || (size < 1e-9 && size != 0)) {
+        style.append_styled(out, shortest_digits(value));
+        return;
+    }
     char digits[400];
     const auto result =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
-    if (result.ec != std::errc())
-        return shortest_digits(value);
-    return style.styled(std::string_view(digits, result.ptr));
+    if (result.ec != std::errc()) {
+        out += shortest_digits(value);
+        return;
+    }
+    style.append_styled(out, std::string_view(digits, result.ptr));
 }
 
 std::string readable_significant(double value, int digits, const NumberStyle& style) {

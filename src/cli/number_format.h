@@ -16,6 +16,9 @@ std::string shortest_digits(double value);
 // short as it reads back. "—" for a value that is not finite.
 std::string readable_fixed(double value, int decimals, const NumberStyle& style);
 std::string readable_shortest(double value, const NumberStyle& style);
+// The same, appended to out.
+void append_readable_fixed(std::string& out, double value, int decimals, const NumberStyle& style);
+void append_readable_shortest(std::string& out, double value, const NumberStyle& style);
 // To at most the given significant digits, trailing zeros left out.
 std::string readable_significant(double value, int digits, const NumberStyle& style);
 

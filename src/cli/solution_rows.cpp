@@ -108,9 +108,9 @@ void append_readable_fields(std::string& out, const SolutionRow& row, const char
         if (!values[i])
             out += "—";
         else if (decimals[i] < 0)
-            out += readable_shortest(*values[i], style);
+            append_readable_shortest(out, *values[i], style);
         else
-            out += readable_fixed(*values[i], decimals[i], style);
+            append_readable_fixed(out, *values[i], decimals[i], style);
     }
 }
 

@@ -7,32 +7,54 @@
 namespace stelovir {
 
 std::string NumberStyle::styled(std::string_view plain) const {
-    // An exponent follows the mantissa as it is: "-1,5e+300".
-    if (const std::size_t e = plain.find_first_of("eE"); e != std::string_view::npos)
-        return styled(plain.substr(0, e)) + std::string(plain.substr(e));
-    std::string_view sign;
-    if (plain.starts_with('-') || plain.starts_with('+')) {
-        sign = plain.substr(0, 1);
-        plain.remove_prefix(1);
-    }
-    const std::size_t whole_end = std::min(plain.find('.'), plain.size());
-    const std::string_view whole = plain.substr(0, whole_end);
-    if (whole.empty() || whole.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::string(sign) + std::string(plain);
-    const std::string_view fraction = plain.substr(whole_end);
-    const bool zero = plain.find_first_not_of("0.") == std::string_view::npos;
-    std::string out(zero || sign == "+" ? std::string_view() : sign);
-    const bool grouped = whole.size() >= 5;
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (grouped && i > 0 && (whole.size() - i) % 3 == 0)
-            out += group_separator;
-        out += whole[i];
-    }
-    if (!fraction.empty()) {
-        out += decimal_sign;
-        out += fraction.substr(1);
-    }
+    std::string out;
+    append_styled(out, plain);
     return out;
+}
+
+void NumberStyle::append_styled(std::string& out, std::string_view plain) const {
+    // One pass over the text, which tables do millions of times: where the
+    // whole part ends, whether all of it is digits and whether it is zero.
+    std::size_t start = 0;
+    const bool negative = !plain.empty() && plain[0] == '-';
+    if (!plain.empty() && (plain[0] == '-' || plain[0] == '+'))
+        start = 1;
+    std::size_t point = plain.size();
+    std::size_t exponent = plain.size();
+    bool digits = start < plain.size();
+    bool zero = true;
+    for (std::size_t i = start; i < plain.size(); ++i) {
+        const char c = plain[i];
+        if (c == 'e' || c == 'E') {
+            exponent = i;
+            break;
+        }
+        if (c == '.' && point == plain.size())
+            point = i;
+        else if (c < '0' || c > '9')
+            digits = false;
+        else if (c != '0')
+            zero = false;
+    }
+    if (!digits || point == start) {
+        out += plain;
+        return;
+    }
+    // "-1,5e+300": the exponent follows the mantissa as it is.
+    if (negative && !zero)
+        out += '-';
+    const std::size_t whole_end = std::min(point, exponent);
+    const std::size_t whole = whole_end - start;
+    for (std::size_t i = start; i < whole_end; ++i) {
+        if (whole >= 5 && i > start && (whole_end - i) % 3 == 0)
+            out += group_separator;
+        out += plain[i];
+    }
+    if (point < exponent) {
+        out += decimal_sign;
+        out += plain.substr(point + 1, exponent - point - 1);
+    }
+    out += plain.substr(exponent);
 }
 
 NumberStyle interface_number_style() {

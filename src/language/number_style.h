@@ -19,6 +19,8 @@ struct NumberStyle {
     // Plain digits as this style writes them: "-1234567.5" becomes
     // "-1 234 567,5". A text that is not plain digits is kept as it is.
     std::string styled(std::string_view plain) const;
+    // The same, appended to out.
+    void append_styled(std::string& out, std::string_view plain) const;
 };
 
 // The style of the interface's language.
