@@ -4,12 +4,15 @@
 #include "cli/console.h"
 #include "cli/gui_session.h"
 #include "cli/number_format.h"
+#include "cli/pdf_fields.h"
 #include "cli/picture_drawing.h"
 #include "cli/picture_inputs.h"
+#include "cli/value_quote.h"
 #include "raster/picture_encoding.h"
 #include "vector/pdf_drawing.h"
 #include "vector/svg_drawing.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cmath>
@@ -47,18 +50,25 @@ int run_render(const Invocation& invocation, const std::string& program) {
     }
     const std::optional<PictureFormat> format = format_of(output->value);
     if (!format) {
-        print_message(cli_text::bad_picture_extension(QString::fromStdString(output->value)));
+        print_message(
+            QCoreApplication::translate("cli", "«%1»: имя файла картинки должно кончаться на .bmp, "
+                                               ".png, .svg или .pdf")
+                .arg(stelovir::quoted(output->value)));
         return exit_usage;
     }
     int dpi = window_dpi;
     if (const GivenOption* given = invocation.find("dpi")) {
         if (*format == PictureFormat::svg || *format == PictureFormat::pdf) {
-            print_message(cli_text::dpi_needs_raster());
+            print_message(QCoreApplication::translate(
+                "cli", "--dpi относится только к картинкам .bmp и .png: "
+                       ".svg и .pdf — векторные рисунки"));
             return exit_usage;
         }
         const std::optional<long long> value = plain_integer(given->value);
         if (!value || *value < window_dpi || *value > highest_dpi) {
-            print_message(cli_text::bad_dpi(QString::fromStdString(given->value)));
+            print_message(QCoreApplication::translate(
+                              "cli", "--dpi «%1»: нужно целое число точек на дюйм от 96 до 1200")
+                              .arg(stelovir::quoted(given->value)));
             return exit_usage;
         }
         dpi = static_cast<int>(*value);
@@ -86,11 +96,16 @@ int run_render(const Invocation& invocation, const std::string& program) {
         break;
     case PictureFormat::pdf:
         format_name = "PDF";
-        bytes = pdf_drawing(vector_sight_picture(inputs.setup), picture_title(inputs.setup));
+        // The page is the picture's own size, not rounded up to whole points.
+        bytes = with_pdf_fields(
+            pdf_drawing(vector_sight_picture(inputs.setup), picture_title(inputs.setup)),
+            document_date(), picture_size_mm() * (72 / 25.4));
         break;
     }
     if (bytes.isEmpty()) {
-        print_message(cli_text::not_encoded(QString::fromLatin1(format_name)));
+        print_message(
+            QCoreApplication::translate("cli", "Картинку не удалось записать в формате %1")
+                .arg(QString::fromLatin1(format_name)));
         return exit_not_written;
     }
     return write_output(bytes, output->value);
