@@ -77,7 +77,8 @@ int run_card(const Invocation& invocation, const std::string& program) {
         print_message(cli_text::output_needed(QStringLiteral("card")));
         return exit_usage;
     }
-    if (QFileInfo(q(output->value)).suffix().toLower() != QLatin1String("pdf")) {
+    if (QFileInfo(QString::fromStdString(output->value)).suffix().toLower() !=
+        QLatin1String("pdf")) {
         print_message(QCoreApplication::translate("cli",
                                                   "«%1»: карточка пишется в PDF, имя файла должно "
                                                   "кончаться на .pdf")

@@ -285,8 +285,8 @@ double box_number(const std::string& text) {
 }
 
 BoxNumber paste_into_box(const NumberField& field, double number) {
-    const PastedNumber pasted = paste_number(field, shortest_digits(number), field.put_back);
-    return {.accepted = pasted.accepted, .number = read_number(pasted.text)};
+    const BoxOutcome pasted = paste_into(field, startup_box(field), shortest_digits(number));
+    return {.accepted = pasted.messages == 0, .number = read_number(pasted.box.text)};
 }
 
 void set_box_numbers(SightState& state, std::optional<double> height_m,

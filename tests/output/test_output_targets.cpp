@@ -237,7 +237,7 @@ void OutputTargetsTest::command_line_targets() {
         QVERIFY2(room < reference.size(), "the output fits into the room left");
         QVERIFY(fill_leaving(folder + "/fs", room));
         const ProgramRun run = run_in(folder, command + QStringList{"-o", file});
-        QCOMPARE(run.exit_code, 1);
+        QVERIFY2(run.exit_code == 1, qPrintable(run.err));
         QVERIFY2(run.err.contains("Диск заполнен: " + file), qPrintable(run.err));
         QCOMPARE(read_bytes(file), earlier);
         QCOMPARE(entries(folder + "/fs"),
