@@ -124,6 +124,8 @@ void Form1::create_controls() {
         placed(new InputScrollBar(Qt::Horizontal, scale::bar_minimum, scale::bar_maximum, 10, this),
                "HScroll1", twips_rect(1800, 5640, 2775, 255));
     opaque(HScroll1);
+    // Every scale is a valid one: the picture follows the thumb as it is dragged.
+    HScroll1->follow_thumb();
     Label8 = make_label(this, "Label8", "Label8", twips_rect(4680, 5640, 375, 375), true);
     make_label(this, "Label9", "%", twips_rect(5040, 5640, 255, 255));
 
