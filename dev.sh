@@ -11,7 +11,7 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-
 package_tools=(dpkg-dev file)
 # Checks the tests run when these are present: lintian on the package, the
 # window on a real X server, under a window manager.
-check_tools=(lintian xvfb xauth xdotool x11-utils poppler-utils openbox)
+check_tools=(lintian xvfb xauth xdotool x11-utils poppler-utils openbox imagemagick)
 build_dir=${BUILD_DIR:-build}
 
 source scripts/install_missing.sh
