@@ -85,7 +85,7 @@ fi
 (cd "$work" && exec env "${environment[@]}" "$binary") >"$work/program.log" 2>&1 &
 program=$!
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Стеловир$' 2>/dev/null | head -n 1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Стеловир$' 2>/dev/null | head -n 1)
 if [ -z "$window" ]; then
     echo "the window did not show; the program said:" >&2
     cat "$work/program.log" >&2

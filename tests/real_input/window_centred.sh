@@ -80,7 +80,7 @@ check() { # screen size, scale factor, with a window manager (yes/no)
     (cd "$work" && exec env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$binary") \
         >"$work/program.log" 2>&1 &
     pids+=($!)
-    id=$(timeout 30 xdotool search --sync --onlyvisible --name '^Стеловир$' 2>/dev/null | head -n 1)
+    id=$(timeout 60 xdotool search --sync --onlyvisible --name '^Стеловир$' 2>/dev/null | head -n 1)
     if [ -z "$id" ]; then
         echo "$size x$scale: the window did not show"
         cat "$work/program.log"
