@@ -59,8 +59,8 @@ private:
         if (frame.isNull())
             return;
         if (const QScreen* screen = window_.screen()) {
-            const QPoint corner = centred_frame_corner(screen->availableGeometry(),
-                                                       window_.size().grownBy(frame));
+            const QPoint corner =
+                centred_frame_corner(screen->availableGeometry(), window_.size().grownBy(frame));
             if (window_.geometry().topLeft() != corner + QPoint(frame.left(), frame.top()))
                 handle->setFramePosition(corner);
         }
