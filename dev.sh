@@ -10,8 +10,8 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-
 # Building the .deb: dpkg-shlibdeps works out its dependencies, file finds the binaries.
 package_tools=(dpkg-dev file)
 # Checks the tests run when these are present: lintian on the package, the
-# window on a real X server.
-check_tools=(lintian xvfb xauth xdotool x11-utils poppler-utils devscripts)
+# window on a real X server, under a window manager.
+check_tools=(lintian xvfb xauth xdotool x11-utils poppler-utils devscripts openbox imagemagick)
 build_dir=${BUILD_DIR:-build}
 
 source scripts/install_missing.sh

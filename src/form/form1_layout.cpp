@@ -94,6 +94,13 @@ QPushButton* make_picture_button(QWidget* parent, const char* name, const char* 
     return button;
 }
 
+// The first row of `box`, a sibling of `frame` that lies over its top
+// border, a row inside the frame's contents: below the border, however the
+// style draws it, with room to spare.
+int first_row_inside(const QGroupBox& frame, const QWidget& box) {
+    return frame.mapTo(box.parentWidget(), frame.contentsRect().topLeft()).y() + 1 - box.y();
+}
+
 // The names of a table's entries as a list shows them, in the table's order.
 template <typename Table> QStringList shown_names(const Table& table) {
     QStringList names;
@@ -116,6 +123,8 @@ void Form1::create_controls() {
         placed(new InputScrollBar(Qt::Horizontal, scale::bar_minimum, scale::bar_maximum, 10, this),
                "HScroll1", twips_rect(1800, 5640, 2775, 255));
     opaque(HScroll1);
+    // Every scale is a valid one: the picture follows the thumb as it is dragged.
+    HScroll1->follow_thumb();
     Label8 = make_label(this, "Label8", "Label8", twips_rect(4680, 5640, 375, 375), true);
     make_label(this, "Label9", "%", twips_rect(5040, 5640, 255, 255));
 
@@ -201,9 +210,13 @@ void Form1::create_input_frame() {
 void Form1::create_options_frame() {
     Frame3 = make_frame(this, "Frame3", tr("Дополнительные настройки"),
                         twips_rect(5520, 4320, 4815, 1695));
-    Check1 = placed(new WrappingCheckBox(
-                        tr("Учитывать погрешность при определении параметров бомбометания"), this),
-                    "Check1", twips_rect(5640, 4560, 4575, 375));
+    auto* band =
+        placed(new WrappingCheckBox(
+                   tr("Учитывать погрешность при определении параметров бомбометания"), this),
+               "Check1", twips_rect(5640, 4560, 4575, 375));
+    // It lies over the frame's top border, which its two lines would touch.
+    band->keep_caption_below(first_row_inside(*Frame3, *band));
+    Check1 = band;
     Check2 = placed(new QCheckBox(tr("Показать  маркер цели"), Frame3), "Check2",
                     twips_rect(120, 720, 2175, 375));
     Combo2 = make_combo(Frame3, "Combo2", shown_names(target_routines),
