@@ -26,14 +26,24 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     const stelovir::Language language = std::get<stelovir::WindowCall>(answer).language;
-    if (const QString problem = stelovir::install_window_language(app, language);
-        !problem.isEmpty())
-        std::fprintf(stderr, "stelovir: %s\n", qPrintable(problem));
+    const auto report = [](const QString& problem) {
+        if (!problem.isEmpty())
+            std::fprintf(stderr, "stelovir: %s\n", qPrintable(problem));
+    };
+    // The window's own texts are set as it is made, so an English
+    // translation goes in first. Qt's Russian texts (the menus and standard
+    // buttons it draws) are first needed once the window is in use.
+    if (language != stelovir::Language::russian)
+        report(stelovir::install_window_language(app, language));
     stelovir::Form1 window;
-    // The icon, for this window and the boxes it opens, is read and sent to
-    // the window system once the window shows its first picture.
-    new stelovir::AfterFirstPaint(window,
-                                  [] { QApplication::setWindowIcon(stelovir::window_icon()); });
+    // Once the window shows its first picture: Qt's Russian translation, and
+    // the icon, for this window and the boxes it opens, read and sent to the
+    // window system.
+    new stelovir::AfterFirstPaint(window, [&app, language, report] {
+        if (language == stelovir::Language::russian)
+            report(stelovir::install_window_language(app, language));
+        QApplication::setWindowIcon(stelovir::window_icon());
+    });
     window.show();
     return app.exec();
 }
