@@ -158,10 +158,6 @@ QString repeated_option(const QString& option, long long times) {
                      QT_TRANSLATE_NOOP("cli", "%1 раза"), QT_TRANSLATE_NOOP("cli", "%1 раз")));
 }
 
-QString output_needed(const QString& command) {
-    return translated(QT_TRANSLATE_NOOP("cli", "команде %1 нужен файл: -o ФАЙЛ")).arg(command);
-}
-
 QString bad_grid(const QString& option, const QString& value) {
     return translated(QT_TRANSLATE_NOOP("cli", "%1 «%2»: нужно число или сетка ОТ:ДО:ШАГ, например "
                                                "200:2000:100"))
