@@ -138,6 +138,11 @@ int run_card(const Invocation& invocation, const std::string& program) {
     }
     if (!binary_output_allowed(output->value, QStringLiteral("PDF"), QStringLiteral("card.pdf")))
         return exit_usage;
+    // Opened before the toolkit starts, which could otherwise be handed a
+    // closed standard output's descriptor for a file of its own.
+    OutputStream stream = open_output(output->value);
+    if (stream.failed())
+        return finish_output(stream, output->value);
     const GuiSession session(program, invocation);
     const VectorPicture picture = vector_sight_picture(inputs.setup);
     const CardContent content =
@@ -173,7 +178,8 @@ int run_card(const Invocation& invocation, const std::string& program) {
             paint_page(painter, layout.pages[i], picture, layout.type_scale);
         }
     }
-    return write_output(with_pdf_fields(bytes, document_date(), std::nullopt), output->value);
+    stream.write(with_pdf_fields(bytes, document_date(), std::nullopt));
+    return finish_output(stream, output->value);
 }
 
 } // namespace stelovir

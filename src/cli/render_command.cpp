@@ -96,6 +96,11 @@ int run_render(const Invocation& invocation, const std::string& program) {
                                QStringLiteral("sight.") +
                                    QString::fromLatin1(format_name(*format))))
         return exit_usage;
+    // Opened before the toolkit starts, which could otherwise be handed a
+    // closed standard output's descriptor for a file of its own.
+    OutputStream stream = open_output(output);
+    if (stream.failed())
+        return finish_output(stream, output);
 
     const GuiSession session(program, invocation);
     QByteArray bytes;
@@ -124,7 +129,8 @@ int run_render(const Invocation& invocation, const std::string& program) {
                 .arg(upper_name));
         return exit_not_written;
     }
-    return write_output(bytes, output);
+    stream.write(bytes);
+    return finish_output(stream, output);
 }
 
 } // namespace stelovir
