@@ -149,15 +149,20 @@ ProgramRun run_in(const QString& folder, const QStringList& arguments) {
 }
 
 // The bytes a command writes into a file in folder, the file removed again;
-// the help and the version, which write no file, as they print them.
+// the help and the version, which write no file, as they print them. A
+// picture's format is named by the file's extension, not by --format.
 QByteArray file_output(const QString& folder, const QStringList& command) {
     if (command.first().startsWith("--"))
         return run_in(folder, command).out;
     QStringList arguments = command;
-    const qsizetype to = arguments.indexOf("-o");
-    if (to >= 0)
-        arguments.remove(to, 2);
-    const QString name = folder + (command.first() == "card" ? "/reference.pdf" : "/reference");
+    QString name = folder + (command.first() == "card" ? "/reference.pdf" : "/reference");
+    if (const qsizetype at = arguments.indexOf("-o"); at >= 0)
+        arguments.remove(at, 2);
+    if (const qsizetype at = arguments.indexOf("--format");
+        at >= 0 && command.first() == "render") {
+        name += "." + arguments[at + 1].toLower();
+        arguments.remove(at, 2);
+    }
     const ProgramRun run = run_in(folder, arguments + QStringList{"-o", name});
     const QByteArray bytes = run.exit_code == 0 ? read_bytes(name) : QByteArray();
     QFile::remove(name);
