@@ -92,10 +92,6 @@ the command line works without a screen: stelovir --help</translation>
         <translation>the option “%1” is for the commands render, solve, table and card: give a command</translation>
     </message>
     <message>
-        <source>команде %1 нужен файл: -o ФАЙЛ</source>
-        <translation>the command %1 needs a file: -o FILE</translation>
-    </message>
-    <message>
         <source>%1 «%2», значение %3: %4</source>
         <translation>%1 “%2”, value %3: %4</translation>
     </message>
@@ -134,10 +130,6 @@ the command line works without a screen: stelovir --help</translation>
     <message>
         <source>--page «%1»: размер страницы — A5, A4 или letter</source>
         <translation>--page “%1”: the page size is A5, A4 or letter</translation>
-    </message>
-    <message>
-        <source>«%1»: имя файла картинки должно кончаться на .bmp, .png, .svg или .pdf</source>
-        <translation>“%1”: the name of a picture file must end in .bmp, .png, .svg or .pdf</translation>
     </message>
     <message>
         <source>«%1»: карточка пишется в PDF, имя файла должно кончаться на .pdf</source>
@@ -474,15 +466,28 @@ the command line works without a screen: stelovir --help</translation>
         <translation>kt</translation>
     </message>
     <message>
+        <source>параметр «%1» указан дважды</source>
+        <translation>the option “%1” is given twice</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>команде card нужен файл: -o ФАЙЛ.pdf, или -o - для стандартного вывода</source>
+        <translation>the command card needs a file: -o FILE.pdf, or -o - for standard output</translation>
+    </message>
+    <message>
         <source>Стеловир: расчёт выноса прицела при бомбометании с пикирования.
 
 Использование:
   %1 [--lang en]       открыть окно программы
-  %1 render ВВОД -o ФАЙЛ [--dpi ТОЧЕК]
+  %1 render ВВОД -o ФАЙЛ|- [--format bmp|png|svg|pdf] [--dpi ТОЧЕК]
+  %1 render ВВОД --format bmp|png|svg|pdf [--dpi ТОЧЕК]
   %1 solve ВВОД [--format text|json|csv] [--units ЕДИНИЦЫ] [-o ФАЙЛ]
   %1 solve --batch ФАЙЛ.csv|- [--format text|json|csv] [--units ЕДИНИЦЫ]
   %1 table ВВОД [--format csv|json|md] [--units ЕДИНИЦЫ] [-o ФАЙЛ]
-  %1 card ВВОД [--page A5|A4|letter] [--units ЕДИНИЦЫ] -o ФАЙЛ.pdf
+  %1 card ВВОД [--page A5|A4|letter] [--units ЕДИНИЦЫ] -o ФАЙЛ.pdf|-
   %1 --help | --version
 
 Команды:
@@ -537,11 +542,16 @@ the command line works without a screen: stelovir --help</translation>
                        13 на letter, 15 на A4).
 
 Прочее:
-  -o, --output ФАЙЛ    куда записать; solve и table без него выводят
-                       в стандартный вывод
+  -o, --output ФАЙЛ    куда записать; «-» и /dev/stdout — стандартный
+                       вывод, у всех команд. Без -o в стандартный вывод
+                       пишут solve, table и render с --format. BMP, PNG
+                       и PDF в терминал не выводятся: перенаправьте вывод
+                       в файл или программу
   --format ФОРМАТ      solve: text (по умолчанию, как подсказка картинки
                        в окне), json или csv; table: csv (по умолчанию),
-                       json или md
+                       json или md; render: bmp, png, svg или pdf (без
+                       него — по расширению файла; расширение .bmp, .png,
+                       .svg или .pdf, не совпадающее с ним, — ошибка)
   --units ЕДИНИЦЫ      solve, table и card: metric — м и км/ч (по
                        умолчанию), imperial — футы и узлы; картинка
                        и BMP всегда метрические
@@ -568,11 +578,13 @@ the command line works without a screen: stelovir --help</translation>
 Примеры:
   %1 render --height 800 --angle 45 --reticle mk3 -o sight.bmp
   %1 render --target tank --target-speed 36 --errors 50,5,50 -o sight.svg
+  %1 render --angle 70 --format svg | gzip &gt; sight.svgz
   %1 solve --height 1200 --angle 70 --speed 500 --format json
   %1 solve --height 4000ft --speed 240kt --units imperial
   printf &apos;height,angle\n800,45\n1200,70\n&apos; | %1 solve --batch - --format csv
   %1 table --height 200:2000:100 --angle 30:80:10 --format md
   %1 card --height 600 --angle 65 --target tank --page A4 -o card.pdf
+  %1 card --height 600 -o - &gt; card.pdf
 
 Состояние выхода: 0 — готово; 1 — файл не записан; 2 — неверный вызов
 или значение, которое окно не принимает (в --batch — хоть одна строка);
@@ -582,11 +594,12 @@ the command line works without a screen: stelovir --help</translation>
 
 Usage:
   %1 [--lang en]       open the program&apos;s window
-  %1 render INPUT -o FILE [--dpi DOTS]
+  %1 render INPUT -o FILE|- [--format bmp|png|svg|pdf] [--dpi DOTS]
+  %1 render INPUT --format bmp|png|svg|pdf [--dpi DOTS]
   %1 solve INPUT [--format text|json|csv] [--units UNITS] [-o FILE]
   %1 solve --batch FILE.csv|- [--format text|json|csv] [--units UNITS]
   %1 table INPUT [--format csv|json|md] [--units UNITS] [-o FILE]
-  %1 card INPUT [--page A5|A4|letter] [--units UNITS] -o FILE.pdf
+  %1 card INPUT [--page A5|A4|letter] [--units UNITS] -o FILE.pdf|-
   %1 --help | --version
 
 Commands:
@@ -641,11 +654,16 @@ Grid: in table for --height, --angle and --speed, in card for --height
                        letter, 15 on A4).
 
 Other:
-  -o, --output FILE    where to write; without it solve and table write
-                       to standard output
+  -o, --output FILE    where to write; &quot;-&quot; and /dev/stdout are standard
+                       output, for every command. Without -o solve, table
+                       and render with --format write to standard output.
+                       BMP, PNG and PDF are not written to a terminal:
+                       redirect the output to a file or a program
   --format FORMAT      solve: text (the default, as the picture&apos;s tooltip
                        in the window), json or csv; table: csv (the
-                       default), json or md
+                       default), json or md; render: bmp, png, svg or pdf
+                       (without it, by the file&apos;s extension; an extension
+                       .bmp, .png, .svg or .pdf that differs is an error)
   --units UNITS        solve, table and card: metric, m and km/h (the
                        default), or imperial, feet and knots; the picture
                        and the BMP are always metric
@@ -672,11 +690,13 @@ card work without a display.
 Examples:
   %1 render --height 800 --angle 45 --reticle mk3 -o sight.bmp
   %1 render --target tank --target-speed 36 --errors 50,5,50 -o sight.svg
+  %1 render --angle 70 --format svg | gzip &gt; sight.svgz
   %1 solve --height 1200 --angle 70 --speed 500 --format json
   %1 solve --height 4000ft --speed 240kt --units imperial
   printf &apos;height,angle\n800,45\n1200,70\n&apos; | %1 solve --batch - --format csv
   %1 table --height 200:2000:100 --angle 30:80:10 --format md
   %1 card --height 600 --angle 65 --target tank --page A4 -o card.pdf
+  %1 card --height 600 -o - &gt; card.pdf
 
 Exit status: 0, done; 1, a file was not written; 2, a wrong call or a value
 the window does not accept (with --batch, any row); 3, no display found for
@@ -684,12 +704,20 @@ the window.
 </translation>
     </message>
     <message>
-        <source>параметр «%1» указан дважды</source>
-        <translation>the option “%1” is given twice</translation>
+        <source>%1 — двоичный формат, в терминал он не выводится: перенаправьте вывод, например «&gt; %2», или укажите файл: -o %2</source>
+        <translation>%1 is a binary format and is not written to a terminal: redirect the output, for example “&gt; %2”, or name a file: -o %2</translation>
     </message>
     <message>
-        <source>«%1»</source>
-        <translation>“%1”</translation>
+        <source>команде render нужен файл: -o ФАЙЛ, а для стандартного вывода — формат: --format bmp, png, svg или pdf</source>
+        <translation>the command render needs a file: -o FILE, or for standard output a format: --format bmp, png, svg or pdf</translation>
+    </message>
+    <message>
+        <source>«%1»: расширение имени файла (.%2) не совпадает с --format %3</source>
+        <translation>“%1”: the file name&apos;s extension (.%2) does not match --format %3</translation>
+    </message>
+    <message>
+        <source>«%1»: имя файла картинки должно кончаться на .bmp, .png, .svg или .pdf, иначе укажите формат: --format bmp, png, svg или pdf</source>
+        <translation>“%1”: the name of a picture file must end in .bmp, .png, .svg or .pdf, or else give the format: --format bmp, png, svg or pdf</translation>
     </message>
 </context>
 <context>

@@ -74,11 +74,14 @@ void paint_page(QPainter& painter, const CardPage& page, const VectorPicture& pi
 int run_card(const Invocation& invocation, const std::string& program) {
     const GivenOption* output = invocation.find("output");
     if (output == nullptr) {
-        print_message(cli_text::output_needed(QStringLiteral("card")));
+        print_message(QCoreApplication::translate(
+            "cli", "команде card нужен файл: -o ФАЙЛ.pdf, или -o - для стандартного вывода"));
         return exit_usage;
     }
-    if (QFileInfo(QString::fromStdString(output->value)).suffix().toLower() !=
-        QLatin1String("pdf")) {
+    // The program's own streams have no name to check.
+    if (!own_stream(output->value) &&
+        QFileInfo(QString::fromStdString(output->value)).suffix().toLower() !=
+            QLatin1String("pdf")) {
         print_message(QCoreApplication::translate("cli",
                                                   "«%1»: карточка пишется в PDF, имя файла должно "
                                                   "кончаться на .pdf")
@@ -133,6 +136,13 @@ int run_card(const Invocation& invocation, const std::string& program) {
                           .arg(cli_text::rows_counted(heights->count), count_text(card_row_limit)));
         return exit_usage;
     }
+    if (!binary_output_allowed(output->value, QStringLiteral("PDF"), QStringLiteral("card.pdf")))
+        return exit_usage;
+    // Opened before the toolkit starts, which could otherwise be handed a
+    // closed standard output's descriptor for a file of its own.
+    OutputStream stream = open_output(output->value);
+    if (stream.failed())
+        return finish_output(stream, output->value);
     const GuiSession session(program, invocation);
     const VectorPicture picture = vector_sight_picture(inputs.setup);
     const CardContent content =
@@ -168,7 +178,8 @@ int run_card(const Invocation& invocation, const std::string& program) {
             paint_page(painter, layout.pages[i], picture, layout.type_scale);
         }
     }
-    return write_output(with_pdf_fields(bytes, document_date(), std::nullopt), output->value);
+    stream.write(with_pdf_fields(bytes, document_date(), std::nullopt));
+    return finish_output(stream, output->value);
 }
 
 } // namespace stelovir

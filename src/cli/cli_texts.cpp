@@ -26,11 +26,12 @@ QString help(const QString& program) {
                    "\n"
                    "Использование:\n"
                    "  %1 [--lang en]       открыть окно программы\n"
-                   "  %1 render ВВОД -o ФАЙЛ [--dpi ТОЧЕК]\n"
+                   "  %1 render ВВОД -o ФАЙЛ|- [--format bmp|png|svg|pdf] [--dpi ТОЧЕК]\n"
+                   "  %1 render ВВОД --format bmp|png|svg|pdf [--dpi ТОЧЕК]\n"
                    "  %1 solve ВВОД [--format text|json|csv] [--units ЕДИНИЦЫ] [-o ФАЙЛ]\n"
                    "  %1 solve --batch ФАЙЛ.csv|- [--format text|json|csv] [--units ЕДИНИЦЫ]\n"
                    "  %1 table ВВОД [--format csv|json|md] [--units ЕДИНИЦЫ] [-o ФАЙЛ]\n"
-                   "  %1 card ВВОД [--page A5|A4|letter] [--units ЕДИНИЦЫ] -o ФАЙЛ.pdf\n"
+                   "  %1 card ВВОД [--page A5|A4|letter] [--units ЕДИНИЦЫ] -o ФАЙЛ.pdf|-\n"
                    "  %1 --help | --version\n"
                    "\n"
                    "Команды:\n"
@@ -89,11 +90,16 @@ QString help(const QString& program) {
                    "                       13 на letter, 15 на A4).\n"
                    "\n"
                    "Прочее:\n"
-                   "  -o, --output ФАЙЛ    куда записать; solve и table без него выводят\n"
-                   "                       в стандартный вывод\n"
+                   "  -o, --output ФАЙЛ    куда записать; «-» и /dev/stdout — стандартный\n"
+                   "                       вывод, у всех команд. Без -o в стандартный вывод\n"
+                   "                       пишут solve, table и render с --format. BMP, PNG\n"
+                   "                       и PDF в терминал не выводятся: перенаправьте вывод\n"
+                   "                       в файл или программу\n"
                    "  --format ФОРМАТ      solve: text (по умолчанию, как подсказка картинки\n"
                    "                       в окне), json или csv; table: csv (по умолчанию),\n"
-                   "                       json или md\n"
+                   "                       json или md; render: bmp, png, svg или pdf (без\n"
+                   "                       него — по расширению файла; расширение .bmp, .png,\n"
+                   "                       .svg или .pdf, не совпадающее с ним, — ошибка)\n"
                    "  --units ЕДИНИЦЫ      solve, table и card: metric — м и км/ч (по\n"
                    "                       умолчанию), imperial — футы и узлы; картинка\n"
                    "                       и BMP всегда метрические\n"
@@ -120,12 +126,14 @@ QString help(const QString& program) {
                    "Примеры:\n"
                    "  %1 render --height 800 --angle 45 --reticle mk3 -o sight.bmp\n"
                    "  %1 render --target tank --target-speed 36 --errors 50,5,50 -o sight.svg\n"
+                   "  %1 render --angle 70 --format svg | gzip > sight.svgz\n"
                    "  %1 solve --height 1200 --angle 70 --speed 500 --format json\n"
                    "  %1 solve --height 4000ft --speed 240kt --units imperial\n"
                    "  printf 'height,angle\\n800,45\\n1200,70\\n' | %1 solve --batch - --format "
                    "csv\n"
                    "  %1 table --height 200:2000:100 --angle 30:80:10 --format md\n"
                    "  %1 card --height 600 --angle 65 --target tank --page A4 -o card.pdf\n"
+                   "  %1 card --height 600 -o - > card.pdf\n"
                    "\n"
                    "Состояние выхода: 0 — готово; 1 — файл не записан; 2 — неверный вызов\n"
                    "или значение, которое окно не принимает (в --batch — хоть одна строка);\n"
@@ -156,10 +164,6 @@ QString repeated_option(const QString& option, long long times) {
         .arg(option,
              counted("cli", times, QT_TRANSLATE_NOOP("cli", "%1 раз"),
                      QT_TRANSLATE_NOOP("cli", "%1 раза"), QT_TRANSLATE_NOOP("cli", "%1 раз")));
-}
-
-QString output_needed(const QString& command) {
-    return translated(QT_TRANSLATE_NOOP("cli", "команде %1 нужен файл: -o ФАЙЛ")).arg(command);
 }
 
 QString bad_grid(const QString& option, const QString& value) {

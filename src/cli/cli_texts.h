@@ -16,7 +16,6 @@ QString usage_hint(const QString& program);
 QString unknown_option(const QString& option);
 QString missing_value(const QString& option);
 QString repeated_option(const QString& option, long long times);
-QString output_needed(const QString& command);
 
 // A grid that is no grid; the value comes quoted.
 QString bad_grid(const QString& option, const QString& value);

@@ -3,7 +3,10 @@
 #include "cli/cli_texts.h"
 #include "output/output_path.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
+#include <unistd.h>
 
 namespace stelovir {
 
@@ -28,6 +31,24 @@ int finish_output(OutputStream& stream, const std::optional<std::string>& path) 
     else
         print_message(failure);
     return exit_not_written;
+}
+
+std::optional<int> own_stream(const std::optional<std::string>& path) {
+    if (!path || *path == "-")
+        return 1;
+    return descriptor_named(*path);
+}
+
+bool binary_output_allowed(const std::optional<std::string>& path, const QString& format,
+                           const QString& example) {
+    const std::optional<int> stream = own_stream(path);
+    if (!stream || ::isatty(*stream) == 0)
+        return true;
+    print_message(QCoreApplication::translate("cli", "%1 — двоичный формат, в терминал он не "
+                                                     "выводится: перенаправьте вывод, например "
+                                                     "«> %2», или укажите файл: -o %2")
+                      .arg(format, example));
+    return false;
 }
 
 int write_output(const QByteArray& bytes, const std::optional<std::string>& path) {

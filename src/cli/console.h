@@ -30,4 +30,14 @@ int write_output(const QByteArray& bytes, const std::optional<std::string>& path
 OutputStream open_output(const std::optional<std::string>& path);
 int finish_output(OutputStream& stream, const std::optional<std::string>& path);
 
+// The program's own stream path names: standard output for none or "-",
+// else what /dev/stdout, /dev/fd/N and the like name; nothing for a file.
+std::optional<int> own_stream(const std::optional<std::string>& path);
+
+// Whether output of a binary format ("PNG") may go where path names: not
+// into a terminal, which would show it as garbage. When it may not, says
+// so, offering example (a file name) instead.
+bool binary_output_allowed(const std::optional<std::string>& path, const QString& format,
+                           const QString& example);
+
 } // namespace stelovir

@@ -38,7 +38,7 @@ constexpr std::array<OptionRule, 18> option_specs{{
     {"errors", 0, true, any_command},
     {"center", 0, true, any_command},
     {"output", 'o', true, any_command},
-    {"format", 0, true, bit(Command::solve) | bit(Command::table)},
+    {"format", 0, true, bit(Command::render) | bit(Command::solve) | bit(Command::table)},
     {"units", 0, true, bit(Command::solve) | bit(Command::table) | bit(Command::card)},
     {"batch", 0, true, bit(Command::solve)},
     {"dpi", 0, true, bit(Command::render)},

@@ -3,7 +3,11 @@
 #include "cli/value_quote.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
+
+#include <array>
+#include <span>
 
 namespace stelovir {
 
@@ -23,7 +27,43 @@ std::string_view format_name(OutputFormat format) {
     return {};
 }
 
+constexpr std::array<PictureFormat, 4> picture_formats{PictureFormat::bmp, PictureFormat::png,
+                                                       PictureFormat::svg, PictureFormat::pdf};
+
+// The format --format names among those offered: nothing without --format,
+// else the message naming the offered ones.
+template <typename Format>
+std::variant<std::optional<Format>, QString> given_format(const Invocation& invocation,
+                                                          std::span<const Format> offered) {
+    const GivenOption* given = invocation.find("format");
+    if (given == nullptr)
+        return std::nullopt;
+    QStringList listed;
+    for (const Format format : offered) {
+        if (names(given->value, format_name(format)))
+            return format;
+        listed.push_back(QString::fromLatin1(format_name(format)));
+    }
+    return QCoreApplication::translate("cli", "--format «%1»: %2 пишет в форматах %3")
+        .arg(stelovir::quoted(given->value), QString::fromLatin1(command_name(invocation.command)),
+             listed.join(QStringLiteral(", ")));
+}
+
 } // namespace
+
+std::string_view format_name(PictureFormat format) {
+    switch (format) {
+    case PictureFormat::bmp:
+        return "bmp";
+    case PictureFormat::png:
+        return "png";
+    case PictureFormat::svg:
+        return "svg";
+    case PictureFormat::pdf:
+        return "pdf";
+    }
+    return {};
+}
 
 bool names(std::string_view value, std::string_view word) {
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
@@ -42,18 +82,23 @@ bool names(std::string_view value, std::string_view word) {
 
 std::variant<OutputFormat, QString> read_format(const Invocation& invocation,
                                                 std::initializer_list<OutputFormat> offered) {
-    const GivenOption* given = invocation.find("format");
-    if (given == nullptr)
-        return *offered.begin();
-    QStringList listed;
-    for (const OutputFormat format : offered) {
-        if (names(given->value, format_name(format)))
+    auto format = given_format(invocation, std::span(offered.begin(), offered.size()));
+    if (QString* error = std::get_if<QString>(&format))
+        return std::move(*error);
+    return std::get<std::optional<OutputFormat>>(format).value_or(*offered.begin());
+}
+
+std::variant<std::optional<PictureFormat>, QString>
+read_picture_format(const Invocation& invocation) {
+    return given_format(invocation, std::span<const PictureFormat>(picture_formats));
+}
+
+std::optional<PictureFormat> picture_format_of(const std::string& path) {
+    const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
+    for (const PictureFormat format : picture_formats)
+        if (suffix == QString::fromLatin1(format_name(format)))
             return format;
-        listed.push_back(QString::fromLatin1(format_name(format)));
-    }
-    return QCoreApplication::translate("cli", "--format «%1»: %2 пишет в форматах %3")
-        .arg(stelovir::quoted(given->value), QString::fromLatin1(command_name(invocation.command)),
-             listed.join(QStringLiteral(", ")));
+    return std::nullopt;
 }
 
 std::variant<UnitSystem, QString> read_unit_system(const Invocation& invocation) {

@@ -13,11 +13,20 @@
 namespace stelovir {
 
 enum class OutputFormat { text, csv, json, md };
+enum class PictureFormat { bmp, png, svg, pdf };
 
 // The format --format names, in any letter case, among those the command
 // writes (the first of them without --format); else the message naming them.
 std::variant<OutputFormat, QString> read_format(const Invocation& invocation,
                                                 std::initializer_list<OutputFormat> offered);
+
+// The same for a picture: the format --format names, nothing without it.
+std::variant<std::optional<PictureFormat>, QString>
+read_picture_format(const Invocation& invocation);
+
+// The picture format a file name's extension names, in any letter case.
+std::optional<PictureFormat> picture_format_of(const std::string& path);
+std::string_view format_name(PictureFormat format);
 
 // The units --units names, metric or imperial in any letter case; metric
 // without it.

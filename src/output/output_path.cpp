@@ -1,5 +1,6 @@
 #include "output/output_path.h"
 
+#include <charconv>
 #include <climits>
 #include <unistd.h>
 #include <vector>
@@ -26,6 +27,23 @@ std::string beside(std::string_view link, std::string_view target) {
     if (folder == ".")
         return std::string(target);
     return folder + (folder.ends_with('/') ? "" : "/") + std::string(target);
+}
+
+std::optional<int> descriptor_named(std::string_view path) {
+    if (path == "/dev/stdout")
+        return 1;
+    if (path == "/dev/stderr")
+        return 2;
+    for (const std::string_view folder : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (!path.starts_with(folder))
+            continue;
+        const std::string_view number = path.substr(folder.size());
+        int fd = -1;
+        const auto [end, error] = std::from_chars(number.begin(), number.end(), fd);
+        if (error == std::errc() && end == number.end() && !number.empty() && fd >= 0)
+            return fd;
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ std::string folder_of(std::string_view path);
 
 // A link's target, taken relative to the folder of the link.
 std::string beside(std::string_view link, std::string_view target);
+
+// The descriptor that /dev/stdout, /dev/stderr, /dev/fd/N or
+// /proc/self/fd/N name: the program's own stream, as the shell takes them.
+std::optional<int> descriptor_named(std::string_view path);
 
 // The name for a message: absolute, cleaned of "." and ".." steps and
 // repeated slashes, valid UTF-8 shown as its characters and every other

@@ -7,7 +7,6 @@
 #include <QScopeGuard>
 
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -61,25 +60,6 @@ bool write_all(int fd, const char* data, std::size_t size, int& error,
             *offset += done;
     }
     return true;
-}
-
-// The descriptor that /dev/stdout, /dev/stderr, /dev/fd/N or
-// /proc/self/fd/N name: the program's own stream, as the shell takes them.
-std::optional<int> descriptor_named(std::string_view path) {
-    if (path == "/dev/stdout")
-        return 1;
-    if (path == "/dev/stderr")
-        return 2;
-    for (const std::string_view folder : {"/dev/fd/", "/proc/self/fd/"}) {
-        if (!path.starts_with(folder))
-            continue;
-        const std::string_view number = path.substr(folder.size());
-        int fd = -1;
-        const auto [end, error] = std::from_chars(number.begin(), number.end(), fd);
-        if (error == std::errc() && end == number.end() && !number.empty() && fd >= 0)
-            return fd;
-    }
-    return std::nullopt;
 }
 
 QString stream_place(int fd) {

@@ -213,7 +213,27 @@ void CommandsTest::rejected_values_data() {
     QTest::newRow("solve format") << QStringList{"solve", "--format", "md"} << "«md»";
     QTest::newRow("table format") << QStringList{"table", "--format", "text"} << "«text»";
     QTest::newRow("page") << QStringList{"card", "--page", "A3", "-o", "x.pdf"} << "«A3»";
-    QTest::newRow("render without a file") << QStringList{"render"} << "-o";
+    QTest::newRow("render without a file")
+        << QStringList{"render"}
+        << "команде render нужен файл: -o ФАЙЛ, а для стандартного вывода — формат: --format "
+           "bmp, png, svg или pdf";
+    QTest::newRow("render to standard output without a format")
+        << QStringList{"render", "-o", "-"}
+        << "«-»: имя файла картинки должно кончаться на .bmp, .png, .svg или .pdf, иначе "
+           "укажите формат: --format bmp, png, svg или pdf";
+    QTest::newRow("render --format against the extension")
+        << QStringList{"render", "--format", "png", "-o", "x.BMP"}
+        << "«x.BMP»: расширение имени файла (.bmp) не совпадает с --format png";
+    QTest::newRow("render format") << QStringList{"render", "--format", "gif"}
+                                   << "--format «gif»: render пишет в форматах bmp, png, svg, pdf";
+    QTest::newRow("dpi for a vector drawing --format names")
+        << QStringList{"render", "--format", "PDF", "--dpi", "300"} << "--dpi относится";
+    QTest::newRow("card without a file")
+        << QStringList{"card"}
+        << "команде card нужен файл: -o ФАЙЛ.pdf, или -o - для стандартного "
+           "вывода";
+    QTest::newRow("card takes no format") << QStringList{"card", "--format", "pdf", "-o", "-"}
+                                          << "параметр «--format» не относится к команде card";
     QTest::newRow("picture extension") << QStringList{"render", "-o", "x.jpg"} << "«x.jpg»";
     QTest::newRow("card extension") << QStringList{"card", "-o", "x.svg"} << "«x.svg»";
     QTest::newRow("grid for one value")
@@ -319,18 +339,37 @@ void CommandsTest::table_of_a_hundred_thousand_rows() {
 
 void CommandsTest::render_formats_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("format"); // given to --format; "" for none
     QTest::addColumn<QByteArray>("start");
-    QTest::newRow("bmp") << "sight.bmp" << QByteArray("BM");
-    QTest::newRow("png") << "sight.PNG" << QByteArray("\x89PNG");
-    QTest::newRow("svg") << "sight.svg" << QByteArray("<?xml");
-    QTest::newRow("pdf") << "sight.pdf" << QByteArray("%PDF");
+    QTest::newRow("bmp") << "sight.bmp"
+                         << "" << QByteArray("BM");
+    QTest::newRow("png") << "sight.PNG"
+                         << "" << QByteArray("\x89PNG");
+    QTest::newRow("svg") << "sight.svg"
+                         << "" << QByteArray("<?xml");
+    QTest::newRow("pdf") << "sight.pdf"
+                         << "" << QByteArray("%PDF");
+    QTest::newRow("--format agreeing with the extension in another case")
+        << "sight.png"
+        << "PNG" << QByteArray("\x89PNG");
+    QTest::newRow("--format for a name without an extension") << "sight"
+                                                              << "bmp" << QByteArray("BM");
+    QTest::newRow("--format beside an extension that names no format")
+        << "sight.image"
+        << "Svg" << QByteArray("<?xml");
+    QTest::newRow("--format pdf") << "sight.out"
+                                  << "pdf" << QByteArray("%PDF");
 }
 
 void CommandsTest::render_formats() {
     QFETCH(QString, name);
+    QFETCH(QString, format);
     QFETCH(QByteArray, start);
-    const ProgramRun run_ = run({"render", "--target", "carrier", "--target-speed", "36",
-                                 "--errors", "50,5,50", "-o", name});
+    QStringList arguments{"render",  "--target", "carrier", "--target-speed", "36", "--errors",
+                          "50,5,50", "-o",       name};
+    if (!format.isEmpty())
+        arguments << "--format" << format;
+    const ProgramRun run_ = run(arguments);
     QCOMPARE(run_.exit_code, 0);
     QCOMPARE(run_.err, QString());
     QVERIFY(read_all(file(name)).startsWith(start));

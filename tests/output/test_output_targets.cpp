@@ -9,9 +9,11 @@
 #include "scratch_file_system.h"
 #include "support/program_run.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,11 +23,13 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 using namespace stelovir;
@@ -144,6 +148,84 @@ ProgramRun run_in(const QString& folder, const QStringList& arguments) {
     return run_program(program, arguments, folder);
 }
 
+// The bytes a command writes into a file in folder, the file removed again;
+// the help and the version, which write no file, as they print them. A
+// picture's format is named by the file's extension, not by --format.
+QByteArray file_output(const QString& folder, const QStringList& command) {
+    if (command.first().startsWith("--"))
+        return run_in(folder, command).out;
+    QStringList arguments = command;
+    QString name = folder + (command.first() == "card" ? "/reference.pdf" : "/reference");
+    if (const qsizetype at = arguments.indexOf("-o"); at >= 0)
+        arguments.remove(at, 2);
+    if (const qsizetype at = arguments.indexOf("--format");
+        at >= 0 && command.first() == "render") {
+        name += "." + arguments[at + 1].toLower();
+        arguments.remove(at, 2);
+    }
+    const ProgramRun run = run_in(folder, arguments + QStringList{"-o", name});
+    const QByteArray bytes = run.exit_code == 0 ? read_bytes(name) : QByteArray();
+    QFile::remove(name);
+    return bytes;
+}
+
+// A run whose standard output is a terminal: a pseudo-terminal opened
+// here, set to pass bytes unchanged, read while the program runs.
+struct TerminalRun {
+    int exit_code = -1;
+    QByteArray shown; // what reached the terminal
+    QString err;
+};
+
+TerminalRun run_on_terminal(const QString& folder, const QStringList& arguments) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+        return {};
+    const auto close_master = qScopeGuard([&] { ::close(master); });
+    const int terminal = ::ioctl(master, TIOCGPTPEER, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (terminal < 0)
+        return {};
+    const auto close_terminal = qScopeGuard([&] { ::close(terminal); });
+    termios mode{};
+    ::tcgetattr(terminal, &mode);
+    ::cfmakeraw(&mode);
+    ::tcsetattr(terminal, TCSANOW, &mode);
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "no-such-platform");
+    environment.remove("DISPLAY");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.setChildProcessModifier([terminal] { ::dup2(terminal, STDOUT_FILENO); });
+    process.start(program, arguments);
+    TerminalRun run;
+    const auto drain = [&] {
+        char chunk[65536];
+        for (ssize_t got; (got = ::read(master, chunk, sizeof chunk)) > 0;)
+            run.shown.append(chunk, got);
+    };
+    QDeadlineTimer deadline(60000);
+    while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        pollfd ready{master, POLLIN, 0};
+        if (::poll(&ready, 1, 20) > 0)
+            drain();
+        else
+            process.waitForFinished(20);
+    }
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    drain();
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    if (process.exitStatus() == QProcess::NormalExit)
+        run.exit_code = process.exitCode();
+    return run;
+}
+
 // sh -c script, with the program as $0 and arguments as $1...
 ProgramRun run_shell(const QString& folder, const QString& script,
                      const QStringList& arguments = {}) {
@@ -160,6 +242,8 @@ private slots:
     void command_line_targets();
     void standard_output_data();
     void standard_output();
+    void binary_output_spares_a_terminal_data();
+    void binary_output_spares_a_terminal();
     void in_place_rewrite_data();
     void in_place_rewrite();
     void stream_writes_as_it_goes();
@@ -379,6 +463,31 @@ void OutputTargetsTest::standard_output_data() {
 
     const QStringList solve{"solve"};
     const QStringList table{"table", "--format", "json", "--height", "100:3000:100"};
+    const QStringList card{"card", "--height", "100:3000:10"};
+    // Every picture format into a pipe, and the bitmaps and the PDF after
+    // earlier lines of the file standard output is.
+    for (const char* format : {"bmp", "png", "svg", "pdf"}) {
+        const QStringList render{"render", "--format", format, "--target", "tank"};
+        QTest::addRow("render %s, -o - into a pipe", format)
+            << R"("$0" "$@" -o -)"
+            << "pipe" << QByteArray() << render << 0 << "";
+        if (std::strcmp(format, "svg") != 0)
+            QTest::addRow("render %s, /dev/stdout into a file after earlier lines", format)
+                << R"(( echo A; "$0" "$@" -o /dev/stdout ) > out.txt)"
+                << "file" << QByteArray() << render << 0 << "";
+    }
+    QTest::newRow("render without -o into a pipe")
+        << R"("$0" "$@")"
+        << "pipe" << QByteArray() << QStringList{"render", "--format", "PNG"} << 0 << "";
+    QTest::newRow("card, -o - into a pipe") << R"("$0" "$@" -o -)"
+                                            << "pipe" << QByteArray() << card << 0 << "";
+    QTest::newRow("card, /dev/stdout appended to a file")
+        << R"("$0" "$@" -o /dev/stdout >> out.txt)"
+        << "file" << QByteArray("A\n") << card << 0 << "";
+    QTest::newRow("render, standard output closed")
+        << R"("$0" "$@" -o - >&-)"
+        << "closed" << QByteArray() << QStringList{"render", "--format", "bmp"} << 1
+        << "Поток вывода закрыт: стандартный вывод";
     QTest::newRow("/dev/stdout into a pipe") << R"("$0" "$@" -o /dev/stdout)"
                                              << "pipe" << QByteArray() << solve << 0 << "";
     QTest::newRow("-o - into a pipe") << R"("$0" "$@" -o -)"
@@ -400,9 +509,12 @@ void OutputTargetsTest::standard_output_data() {
     QTest::newRow("/dev/stdout closed")
         << R"("$0" "$@" -o /dev/stdout >&-)"
         << "closed" << QByteArray() << table << 1 << "Поток вывода закрыт: стандартный вывод";
-    for (const auto& [name, command] : {std::pair{"solve", solve}, std::pair{"table", table},
-                                        std::pair{"--help", QStringList{"--help"}},
-                                        std::pair{"--version", QStringList{"--version"}}})
+    for (const auto& [name, command] :
+         {std::pair{"solve", solve}, std::pair{"table", table},
+          std::pair{"render", QStringList{"render", "--format", "pdf"}},
+          std::pair{"card", card + QStringList{"-o", "-"}},
+          std::pair{"--help", QStringList{"--help"}},
+          std::pair{"--version", QStringList{"--version"}}})
         QTest::addRow("%s into a full device", name)
             << R"("$0" "$@" > full)"
             << "full" << QByteArray() << command << 1 << "Диск заполнен: стандартный вывод";
@@ -420,8 +532,9 @@ void OutputTargetsTest::standard_output() {
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     const QString folder = scratch.path();
-    const ProgramRun reference = run_in(folder, command);
-    QCOMPARE(reference.exit_code, 0);
+    // What the same command writes into a file.
+    const QByteArray reference = file_output(folder, command);
+    QVERIFY(!reference.isEmpty());
     if (into == "full")
         QCOMPARE(::mknod(native(folder + "/full").constData(), S_IFCHR | 0666, makedev(1, 7)), 0);
     if (!before.isEmpty())
@@ -434,16 +547,56 @@ void OutputTargetsTest::standard_output() {
     else
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
     if (into == "pipe") {
-        QCOMPARE(run.out, reference.out);
+        QCOMPARE(run.out, reference);
         QCOMPARE(entries(folder), QList<QByteArray>{});
     } else if (into == "file") {
         QCOMPARE(read_bytes(folder + "/out.txt"),
-                 (before.isEmpty() ? QByteArray("A\n") : before) + reference.out);
+                 (before.isEmpty() ? QByteArray("A\n") : before) + reference);
         QCOMPARE(entries(folder), QList<QByteArray>{"out.txt"});
     } else if (into == "full") {
         QVERIFY(S_ISCHR(status_of(folder + "/full").st_mode));
         QCOMPARE(entries(folder), QList<QByteArray>{"full"});
     }
+}
+
+void OutputTargetsTest::binary_output_spares_a_terminal_data() {
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("message"); // empty: written to the terminal
+    const auto refused = [](const char* format, const char* example) {
+        return QString("%1 — двоичный формат, в терминал он не выводится: перенаправьте вывод, "
+                       "например «> %2», или укажите файл: -o %2")
+            .arg(format, example);
+    };
+    QTest::newRow("render png without -o")
+        << QStringList{"render", "--format", "png"} << refused("PNG", "sight.png");
+    QTest::newRow("render bmp, -o -")
+        << QStringList{"render", "--format", "bmp", "-o", "-"} << refused("BMP", "sight.bmp");
+    QTest::newRow("render pdf, /dev/stdout")
+        << QStringList{"render", "-o", "/dev/stdout", "--format", "pdf"}
+        << refused("PDF", "sight.pdf");
+    QTest::newRow("card, -o -") << QStringList{"card", "-o", "-"} << refused("PDF", "card.pdf");
+    QTest::newRow("render svg is text") << QStringList{"render", "--format", "svg"} << "";
+    QTest::newRow("solve is text") << QStringList{"solve", "--format", "json"} << "";
+}
+
+// Binary output meant for standard output is refused when that is a
+// terminal, which would show it as garbage; text goes there as to a file.
+void OutputTargetsTest::binary_output_spares_a_terminal() {
+    QFETCH(QStringList, command);
+    QFETCH(QString, message);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const TerminalRun run = run_on_terminal(scratch.path(), command);
+    if (message.isEmpty()) {
+        QVERIFY2(run.exit_code == 0, qPrintable(run.err));
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.shown, file_output(scratch.path(), command));
+    } else {
+        QCOMPARE(run.exit_code, 2);
+        QCOMPARE(run.err, "stelovir: " + message + "\n");
+        QCOMPARE(run.shown, QByteArray());
+    }
+    QCOMPARE(entries(scratch.path()), QList<QByteArray>{});
 }
 
 void OutputTargetsTest::in_place_rewrite_data() {
