@@ -6,12 +6,12 @@ cd "$(dirname "$0")"
 # qt6-tools-dev and qt6-l10n-tools: the English translation's build (lupdate, lrelease).
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev
           libbenchmark-dev fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
-          desktop-file-utils appstream)
+          desktop-file-utils appstream libxcb1-dev qt6-wayland)
 # Building the .deb: dpkg-shlibdeps works out its dependencies, file finds the binaries.
 package_tools=(dpkg-dev file)
 # Checks the tests run when these are present: lintian on the package, the
-# window on a real X server.
-check_tools=(lintian xvfb xauth xdotool x11-utils poppler-utils)
+# window on a real X server, under a window manager.
+check_tools=(lintian xvfb xauth xdotool x11-utils poppler-utils devscripts openbox imagemagick)
 # The web page: the core built to WebAssembly, tested in headless Chromium
 # driven from node (npm is its own package where nodejs does not bring it).
 web_packages=(emscripten chromium nodejs)

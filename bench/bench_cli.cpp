@@ -1,7 +1,9 @@
 // Whole commands as processes: render of a bitmap against the floor of any
 // Qt program that draws text (text_floor), run alternately so that both see
-// the same machine, and table of 100,000 rows. Prints the medians and the
-// ratios the command line is held to; ends non-zero when one is missed.
+// the same machine, table of 100,000 rows, and tables of a million rows in
+// every format, read from a pipe as they come: peak memory, the first row's
+// delay and the whole time. Prints the medians and the limits the command
+// line is held to; ends non-zero when one is missed.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +14,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +44,57 @@ double run_ms(const std::vector<std::string>& command) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return -1;
     return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+// One table written to standard output into a pipe, read as it comes.
+struct StreamedRun {
+    double first_byte_ms = -1;
+    double total_ms = -1;
+    double peak_rss_mib = -1;
+};
+
+StreamedRun run_streamed(const std::vector<std::string>& command) {
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe_ends[1]);
+    if (spawned != 0) {
+        close(pipe_ends[0]);
+        return {};
+    }
+    StreamedRun result;
+    std::vector<char> buffer(1 << 16);
+    for (ssize_t n; (n = read(pipe_ends[0], buffer.data(), buffer.size())) != 0;) {
+        if (n < 0)
+            break;
+        if (result.first_byte_ms < 0)
+            result.first_byte_ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+    }
+    close(pipe_ends[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    result.total_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    result.peak_rss_mib = static_cast<double>(usage.ru_maxrss) / 1024;
+    return result;
 }
 
 double median(std::vector<double> values) {
@@ -114,5 +168,65 @@ int main() {
     const double ratio = render_median / floor_median;
     line("render of a bitmap / text floor", ratio, "x", "<= 1.2 x", ratio <= 1.2);
     line("table of 100 000 rows", table_median, "ms", "< 500 ms", table_median < 500);
+
+    // A million rows: 1000 heights x 100 angles x 10 speeds.
+    const std::vector<std::string> million{STELOVIR_BINARY, "table",    "--height", "100:2997:2.9",
+                                           "--angle",       "1:90:0.9", "--speed",  "100:550:50"};
+    struct Format {
+        const char* name;
+        std::vector<std::string> options;
+        double total_limit_ms; // the whole table as it took when built whole in memory
+    };
+    const std::vector<Format> formats{
+        {"csv", {"--format", "csv"}, 1160},
+        {"json", {"--format", "json"}, 1160 * 387.0 / 184},
+        {"json with the band", {"--format", "json", "--errors", "5,5,5"}, 1160 * 549.0 / 184},
+        {"md", {"--format", "md"}, 1160}};
+    constexpr int table_runs = 5;
+    std::printf("\nTables of a million rows on standard output, medians of %d runs:\n", table_runs);
+    std::printf("  %-20s %12s %12s %12s\n", "format", "first row", "whole", "peak memory");
+    for (const Format& format : formats) {
+        std::vector<std::string> command = million;
+        command.insert(command.end(), format.options.begin(), format.options.end());
+        std::vector<double> first;
+        std::vector<double> total;
+        std::vector<double> memory;
+        for (int i = 0; i < table_runs; ++i) {
+            const StreamedRun run = run_streamed(command);
+            if (run.total_ms < 0) {
+                std::printf("  %s: the command failed\n", format.name);
+                return 1;
+            }
+            first.push_back(run.first_byte_ms);
+            total.push_back(run.total_ms);
+            memory.push_back(run.peak_rss_mib);
+        }
+        std::printf("  %-20s %9.1f ms %9.1f ms %8.1f MiB\n", format.name, median(first),
+                    median(total), median(memory));
+        const std::string what = std::string("table of 10^6 rows, ") + format.name;
+        line((what + ": first row").c_str(), median(first), "ms", "<= 50 ms", median(first) <= 50);
+        line((what + ": whole").c_str(), median(total), "ms", "no slower",
+             median(total) <= format.total_limit_ms);
+        line((what + ": memory").c_str(), median(memory), "Mi", "<= 40 MiB", median(memory) <= 40);
+    }
+
+    // Batch solving: 10 000 rows of a CSV file, each answered.
+    const std::string batch_file = (folder / "batch.csv").string();
+    std::filesystem::create_directories(folder);
+    if (std::FILE* rows = std::fopen(batch_file.c_str(), "w")) {
+        std::fputs("height,angle,speed,errors\n", rows);
+        for (int i = 0; i < 10000; ++i)
+            std::fprintf(rows, "%d,%d,%d,\"10,1,10\"\n", 100 + i % 2900, 1 + i % 90, 100 + i % 600);
+        std::fclose(rows);
+    }
+    std::vector<double> batch_ms;
+    for (int i = 0; i < table_runs; ++i)
+        batch_ms.push_back(
+            run_streamed({STELOVIR_BINARY, "solve", "--batch", batch_file, "--format", "csv"})
+                .total_ms);
+    std::filesystem::remove_all(folder);
+    const double batch_median = median(batch_ms);
+    line("solve --batch of 10 000 rows", batch_median, "ms", "< 500 ms",
+         batch_median >= 0 && batch_median < 500);
     return met ? 0 : 1;
 }

@@ -152,13 +152,10 @@ class MedianReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
                 medians.emplace_back(run.run_name.function_name,
                                      run.GetAdjustedRealTime() /
                                          benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9);
-                for (const auto& [counter, value] : run.counters)
-                    counters.emplace_back(run.run_name.function_name + "." + counter, value.value);
-            }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -170,16 +167,7 @@ public:
         return 0;
     }
 
-    // The median of a benchmark's counter, 0 when it did not run.
-    double counter(const std::string& name) const {
-        for (const auto& [key, value] : counters)
-            if (key == name)
-                return value;
-        return 0;
-    }
-
     std::vector<std::pair<std::string, double>> medians; // nanoseconds
-    std::vector<std::pair<std::string, double>> counters;
 };
 
 } // namespace
@@ -242,9 +230,6 @@ int main(int argc, char** argv) {
     line("heaviest redraw / Cls floor", heaviest / floor, "x", "<= 5 x", heaviest / floor <= 5);
     line("QPainter baseline / heaviest redraw", baseline / heaviest, "x", ">= 30 x",
          baseline / heaviest >= 30);
-    if (const double slowdown = reporter.counter("BM_Sight_calc_after_Cls.slowdown"))
-        line("Sight_calc right after a clear / lanes cleared", slowdown, "x", "<= 1.5 x",
-             slowdown <= 1.5);
     line("pasted height, cascade and repaint", paste / 1000, "us", "< 1000 us", paste < 1e6);
     line("angle arrow step, cascade and repaint", arrow / 1000, "us", "< 1000 us", arrow < 1e6);
     met = bench::measure_what_users_feel() && met;

@@ -41,7 +41,7 @@ void PainterSurface::Line(float x1, float y1, float x2, float y2, Colour colour)
 
 void PainterSurface::shape(float x, float y, float rx, float ry) {
     painter_.setPen(QPen(Qt::black, 0));
-    painter_.setBrush(fill_style_ == fill_solid ? QBrush(qcolour(fill_color_)) : QBrush());
+    painter_.setBrush(FillStyle() == fill_solid ? QBrush(qcolour(FillColor())) : QBrush());
     painter_.drawEllipse(QPointF(x * ppm_, y * ppm_), rx * ppm_, ry * ppm_);
 }
 
@@ -67,9 +67,8 @@ void PainterSurface::Print(std::string_view text) {
     painter_.setPen(Qt::black);
     const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetrics metrics(painter_.font());
-    painter_.drawText(QPointF(x_ * ppm_, y_ * ppm_ + metrics.ascent()), line);
-    x_ = 0;
-    y_ += static_cast<float>(metrics.height() / ppm_);
+    painter_.drawText(QPointF(CurrentX() * ppm_, CurrentY() * ppm_ + metrics.ascent()), line);
+    move_text_position(0, CurrentY() + static_cast<float>(metrics.height() / ppm_));
 }
 
 } // namespace stelovir::bench

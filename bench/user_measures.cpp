@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sched.h>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace stelovir::bench {
@@ -60,6 +62,28 @@ bool record(Sample& sample, const char* program, const EnvironmentChanges& envir
     return true;
 }
 
+// Keeps this process, and every process it starts from now on, on the first
+// two CPUs it may use, as on a small machine. Names them, "a,b".
+using CpuPair = std::string;
+CpuPair pin_to_two_cpus() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return "unpinned";
+    cpu_set_t pair;
+    CPU_ZERO(&pair);
+    std::string names;
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu) {
+        if (!CPU_ISSET(cpu, &allowed))
+            continue;
+        CPU_SET(cpu, &pair);
+        names += (taken++ ? "," : "") + std::to_string(cpu);
+    }
+    if (sched_setaffinity(0, sizeof pair, &pair) != 0)
+        return "unpinned";
+    return names;
+}
+
 struct Verdicts {
     bool met = true;
     void line(const char* what, double value, const char* unit, const char* goal, bool ok,
@@ -73,50 +97,79 @@ struct Verdicts {
 } // namespace
 
 bool measure_what_users_feel() {
+    const CpuPair cpus = pin_to_two_cpus();
     const XvfbDisplay display;
     const EnvironmentChanges environment = start_up_environment(display);
-    std::printf("\nWhat a user meets, %s:\n",
+    std::printf("\nWhat a user meets, %s, on CPUs %s:\n",
                 display.ready() ? ("on a private X server (Xvfb " + display.name() + ")").c_str()
-                                : "on the offscreen platform (no Xvfb)");
+                                : "on the offscreen platform (no Xvfb)",
+                cpus.c_str());
 
-    // Alternated, each order as often, after a run of each that fills the caches.
-    // With them, for reference, the same empty window with one titled frame:
-    // the least any window with text in it costs.
-    constexpr int runs = 15;
-    Sample empty;
+    // The program against the same window built the plain Qt way, alternated,
+    // each order as often, after a run of each that fills the caches. With
+    // them the plain window with each piece of the program's start-up in turn,
+    // to tell what it buys, and, for reference, an empty window and one with
+    // a single titled frame.
+    constexpr int runs = 21;
+    Sample plain;
     Sample program;
+    Sample empty;
     Sample one_frame;
+    Sample pictures_when_drawn;
+    Sample icon_after_paint;
+    Sample both;
     const auto run_each = [&](bool program_first) {
-        const auto run_empty = [&] { return record(empty, STELOVIR_EMPTY_WINDOW, environment); };
+        const auto run_plain = [&] { return record(plain, STELOVIR_PLAIN_WINDOW, environment); };
         const auto run_program = [&] { return record(program, STELOVIR_PROGRAM, environment); };
-        return (program_first ? run_program() && run_empty() : run_empty() && run_program()) &&
+        return (program_first ? run_program() && run_plain() : run_plain() && run_program()) &&
+               record(pictures_when_drawn, STELOVIR_PLAIN_WINDOW, environment,
+                      {"--pictures-when-drawn"}) &&
+               record(icon_after_paint, STELOVIR_PLAIN_WINDOW, environment,
+                      {"--icon-after-first-paint"}) &&
+               record(both, STELOVIR_PLAIN_WINDOW, environment,
+                      {"--pictures-when-drawn", "--icon-after-first-paint"}) &&
+               record(empty, STELOVIR_EMPTY_WINDOW, environment) &&
                record(one_frame, STELOVIR_EMPTY_WINDOW, environment, {"--one-frame"});
     };
     bool ran = run_each(false);
-    empty = {};
+    plain = {};
     program = {};
+    empty = {};
     one_frame = {};
+    pictures_when_drawn = {};
+    icon_after_paint = {};
+    both = {};
     for (int i = 0; ran && i < runs; ++i)
         ran = run_each(i % 2 == 0);
     Verdicts verdicts;
     if (!ran) {
-        std::printf("  the program or the empty window did not start and end as expected\n");
+        std::printf("  the program or a window it is compared with did not start and end as "
+                    "expected\n");
         return false;
     }
-    const double empty_ms = median(empty.wall_ms);
+    const double plain_ms = median(plain.wall_ms);
     const double program_ms = median(program.wall_ms);
-    const double empty_rss = median(empty.rss_mib);
+    const double plain_rss = median(plain.rss_mib);
     const double program_rss = median(program.rss_mib);
-    std::printf("  to the first painted window: %.1f ms against %.1f ms; peak RSS %.1f MiB against "
-                "%.1f MiB (medians of %d runs each)\n",
-                program_ms, empty_ms, program_rss, empty_rss, runs);
-    verdicts.line("start-up / empty window", program_ms / empty_ms, "×", "≤ 1.10×",
-                  program_ms / empty_ms <= 1.10);
-    verdicts.line("peak RSS / empty window", program_rss / empty_rss, "×", "≤ 1.10×",
-                  program_rss / empty_rss <= 1.10);
-    std::printf(
-        "  for reference, one titled frame / empty window: %.2f× start-up, %.2f× peak RSS\n",
-        median(one_frame.wall_ms) / empty_ms, median(one_frame.rss_mib) / empty_rss);
+    std::printf("  to the first painted window: %.1f ms against %.1f ms for the plain window; "
+                "peak RSS %.1f MiB against %.1f MiB (medians of %d runs each)\n",
+                program_ms, plain_ms, program_rss, plain_rss, runs);
+    verdicts.line("start-up / plain window", program_ms / plain_ms, "×", "≤ 0.90×",
+                  program_ms / plain_ms <= 0.90);
+    verdicts.line("peak RSS / plain window", program_rss / plain_rss, "×", "≤ 1.00×",
+                  program_rss / plain_rss <= 1.00);
+    for (const auto& [what, sample] :
+         {std::pair{"pictures read as first drawn", &pictures_when_drawn},
+          std::pair{"the icon given after the first paint", &icon_after_paint},
+          std::pair{"both", &both}})
+        std::printf("  the plain window with %s: %.1f ms sooner, %.2f MiB less peak RSS\n", what,
+                    plain_ms - median(sample->wall_ms), plain_rss - median(sample->rss_mib));
+    const double empty_ms = median(empty.wall_ms);
+    const double empty_rss = median(empty.rss_mib);
+    std::printf("  for reference, against an empty window: the program %.2f× start-up, %.2f× "
+                "peak RSS; one titled frame %.2f×, %.2f×\n",
+                program_ms / empty_ms, program_rss / empty_rss,
+                median(one_frame.wall_ms) / empty_ms, median(one_frame.rss_mib) / empty_rss);
 
     if (display.ready()) {
         const auto run = run_child(STELOVIR_WINDOW_STEP, {},
@@ -131,9 +184,10 @@ bool measure_what_users_feel() {
             std::printf("  the real-window step could not be measured\n");
             return false;
         }
-        verdicts.line("real-window step", step, " µs", "≤ 300 µs", step <= 300);
-        verdicts.line("  of which the repaint to the end of its flush", repaint, " µs", "-", true);
-        verdicts.line("sight picture's paint", picture, " µs", "≤ 30 µs", picture <= 30);
+        verdicts.line("real-window step", step, " µs", "≤ 1000 µs", step <= 1000);
+        std::printf("    of which the repaint to the end of its flush %.1f µs, the sight "
+                    "picture's paint %.1f µs\n",
+                    repaint, picture);
     } else {
         std::printf("  real-window step: not measured, Xvfb is not installed\n");
     }

@@ -7,7 +7,6 @@
 //   step <us> repaint <us> picture <us>
 // Run it with DISPLAY naming an X server and QT_QPA_PLATFORM=xcb.
 #include "form/form1.h"
-#include "form/window_system_options.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -65,8 +64,6 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // As the program starts.
-    stelovir::set_window_system_options();
     QApplication app(argc, argv);
     // No step below can raise a message; one that did would not be shown.
     stelovir::Form1 form([](const QString&, const QString&, stelovir::MessageIcon) {});

@@ -1,15 +1,11 @@
 #include "xvfb_display.h"
 
-#include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -19,75 +15,64 @@ namespace stelovir::bench {
 
 namespace {
 
-bool exists(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0;
-}
-
-std::string socket_path(int display) {
-    return "/tmp/.X11-unix/X" + std::to_string(display);
-}
-
-// Whether a server answers on the display's socket.
-bool accepts(int display) {
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string path = socket_path(display);
-    path.copy(address.sun_path, sizeof address.sun_path - 1);
-    const bool connected =
-        connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(fd);
-    return connected;
+// The first line the child writes, waited for at most 20 seconds.
+std::string first_line(int fd) {
+    std::string line;
+    pollfd ready{fd, POLLIN, 0};
+    char c = 0;
+    while (poll(&ready, 1, 20000) > 0 && read(fd, &c, 1) == 1 && c != '\n')
+        line += c;
+    return c == '\n' ? line : std::string();
 }
 
 } // namespace
 
+// The shared script that every X test starts its server with holds the
+// server while a shell prints the display and waits for its input to end.
 XvfbDisplay::XvfbDisplay() {
-    int display = 140;
-    while (display < 400 &&
-           (exists(socket_path(display)) || exists("/tmp/.X" + std::to_string(display) + "-lock")))
-        ++display;
-    name_ = ":" + std::to_string(display);
-    std::vector<std::string> args{"Xvfb", name_, "-screen",   "0",   "1280x1024x24",
-                                  "-dpi", "96",  "-nolisten", "tcp", "-noreset"};
+    int to_child[2];
+    int from_child[2];
+    if (pipe2(to_child, O_CLOEXEC) != 0)
+        return;
+    if (pipe2(from_child, O_CLOEXEC) != 0) {
+        close(to_child[0]);
+        close(to_child[1]);
+        return;
+    }
+    std::vector<std::string> args{"bash", STELOVIR_WITH_X_SERVER, "sh", "-c",
+                                  "echo \"$DISPLAY\"; while read -r _; do :; done"};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, to_child[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, from_child[1], STDOUT_FILENO);
     pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&pid, "bash", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
+    close(to_child[0]);
+    close(from_child[1]);
+    if (spawned != 0) {
+        close(to_child[1]);
+        close(from_child[0]);
         return;
-    pid_ = pid;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!accepts(display)) {
-        int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) == pid_ ||
-            std::chrono::steady_clock::now() > deadline) {
-            // It ended or never answered: no display.
-            if (waitpid(pid_, &status, WNOHANG) == 0) {
-                kill(pid_, SIGTERM);
-                waitpid(pid_, &status, 0);
-            }
-            pid_ = -1;
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    pid_ = pid;
+    input_ = to_child[1];
+    const std::string display = first_line(from_child[0]);
+    close(from_child[0]);
+    if (display.size() > 1 && display[0] == ':')
+        name_ = display;
 }
 
 XvfbDisplay::~XvfbDisplay() {
     if (pid_ <= 0)
         return;
-    kill(pid_, SIGTERM);
+    close(input_);
+    if (name_.empty())
+        kill(pid_, SIGTERM);
     int status = 0;
     waitpid(pid_, &status, 0);
 }

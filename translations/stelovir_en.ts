@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>app</name>
+    <message>
+        <source>Не найден графический дисплей: окну негде открыться.
+Запустите окно на виртуальном экране: xvfb-run -a stelovir
+или работайте из командной строки: stelovir --help</source>
+        <translation>No graphical display found: the window has nowhere to open.
+Run the window on a virtual screen: xvfb-run -a stelovir
+or work from the command line: stelovir --help</translation>
+    </message>
+    <message>
+        <source>Модуль Qt для экрана «%1» не установлен.
+Выберите другой (QT_QPA_PLATFORM=xcb или wayland) или установите его;
+без экрана работает командная строка: stelovir --help</source>
+        <translation>The Qt platform plugin “%1” is not installed.
+Choose another (QT_QPA_PLATFORM=xcb or wayland) or install it;
+the command line works without a screen: stelovir --help</translation>
+    </message>
+</context>
+<context>
     <name>caption</name>
     <message>
         <source>Высота сброса:</source>
@@ -65,24 +84,12 @@
         <translation>the option “%1” takes no value</translation>
     </message>
     <message>
-        <source>параметр «%1» указан дважды</source>
-        <translation>the option “%1” is given twice</translation>
-    </message>
-    <message>
         <source>параметр «%1» не относится к команде %2</source>
         <translation>the option “%1” does not belong to the command %2</translation>
     </message>
     <message>
         <source>параметр «%1» нужен командам render, solve, table и card: укажите команду</source>
         <translation>the option “%1” is for the commands render, solve, table and card: give a command</translation>
-    </message>
-    <message>
-        <source>команде %1 нужен файл: -o ФАЙЛ</source>
-        <translation>the command %1 needs a file: -o FILE</translation>
-    </message>
-    <message>
-        <source>%1 «%2»: %3</source>
-        <translation>%1 “%2”: %3</translation>
     </message>
     <message>
         <source>%1 «%2», значение %3: %4</source>
@@ -117,24 +124,12 @@
         <translation>--dpi is only for .bmp and .png pictures: .svg and .pdf are vector drawings</translation>
     </message>
     <message>
-        <source>--format «%1»: solve пишет в форматах text, json и csv</source>
-        <translation>--format “%1”: solve writes text, json and csv</translation>
-    </message>
-    <message>
-        <source>--format «%1»: table пишет в форматах csv, json и md</source>
-        <translation>--format “%1”: table writes csv, json and md</translation>
-    </message>
-    <message>
         <source>--lang «%1»: такого языка нет; есть ru (русский, по умолчанию) и en (английский)</source>
         <translation>--lang “%1”: no such language; there are ru (Russian, the default) and en (English)</translation>
     </message>
     <message>
         <source>--page «%1»: размер страницы — A5, A4 или letter</source>
         <translation>--page “%1”: the page size is A5, A4 or letter</translation>
-    </message>
-    <message>
-        <source>«%1»: имя файла картинки должно кончаться на .bmp, .png, .svg или .pdf</source>
-        <translation>“%1”: the name of a picture file must end in .bmp, .png, .svg or .pdf</translation>
     </message>
     <message>
         <source>«%1»: карточка пишется в PDF, имя файла должно кончаться на .pdf</source>
@@ -159,22 +154,6 @@
     <message>
         <source>%1 «%2»: команда %3 берёт одно значение, не сетку</source>
         <translation>%1 “%2”: the command %3 takes one value, not a grid</translation>
-    </message>
-    <message>
-        <source>в таблице вышло бы %1 строк, а можно не больше %2</source>
-        <translation>the table would have %1 rows, and at most %2 are allowed</translation>
-    </message>
-    <message>
-        <source>в таблице карточки вышло бы %1 строк, а можно не больше %2</source>
-        <translation>the card&apos;s table would have %1 rows, and at most %2 are allowed</translation>
-    </message>
-    <message>
-        <source>замечание: %1 «%2» читается как %3, как в поле окна</source>
-        <translation>note: %1 “%2” reads as %3, as in the window&apos;s box</translation>
-    </message>
-    <message>
-        <source>замечание: %1 «%2» становится %3: полоса прокрутки окна округляет значение до целого</source>
-        <translation>note: %1 “%2” becomes %3: the window&apos;s scroll bar rounds the value to a whole number</translation>
     </message>
     <message>
         <source>Не удалось записать файл «%1».
@@ -215,10 +194,6 @@
         <translation>Solution</translation>
     </message>
     <message>
-        <source>По высотам сброса: угол %1 град, скорость %2 км/ч, масштаб %3 %</source>
-        <translation>By release height: angle %1 deg, speed %2 km/h, scale %3 %</translation>
-    </message>
-    <message>
         <source>По высотам сброса (продолжение)</source>
         <translation>By release height (continued)</translation>
     </message>
@@ -243,16 +218,8 @@
         <translation>Target marker</translation>
     </message>
     <message>
-        <source>Скорость цели, км/ч</source>
-        <translation>Target speed, km/h</translation>
-    </message>
-    <message>
         <source>Погрешность</source>
         <translation>Errors</translation>
-    </message>
-    <message>
-        <source>±%1&#xa0;м, ±%2&#xa0;град, ±%3&#xa0;км/ч</source>
-        <translation>±%1&#xa0;m, ±%2&#xa0;deg, ±%3&#xa0;km/h</translation>
     </message>
     <message>
         <source>Центр прицела</source>
@@ -263,16 +230,8 @@
         <translation>%1, %2&#xa0;mm</translation>
     </message>
     <message>
-        <source>Высота, м</source>
-        <translation>Height, m</translation>
-    </message>
-    <message>
         <source>Время, с</source>
         <translation>Time, s</translation>
-    </message>
-    <message>
-        <source>Дальность, м</source>
-        <translation>Range, m</translation>
     </message>
     <message>
         <source>Упреждение, град</source>
@@ -295,24 +254,12 @@
         <translation>not allowed for</translation>
     </message>
     <message>
-        <source>Высота сброса, м</source>
-        <translation>Release height, m</translation>
-    </message>
-    <message>
         <source>Угол пикирования, град</source>
         <translation>Dive angle, deg</translation>
     </message>
     <message>
-        <source>Скорость самолета, км/ч</source>
-        <translation>Aircraft speed, km/h</translation>
-    </message>
-    <message>
         <source>Время падения, с</source>
         <translation>Fall time, s</translation>
-    </message>
-    <message>
-        <source>Дальность по земле, м</source>
-        <translation>Ground range, m</translation>
     </message>
     <message>
         <source>Угол упреждения, °</source>
@@ -331,14 +278,216 @@
         <translation>Offset “−”, mm</translation>
     </message>
     <message>
+        <source>в таблице карточки вышло бы %1, а можно не больше %2</source>
+        <translation>the card&apos;s table would have %1, and at most %2 are allowed</translation>
+    </message>
+    <message>
+        <source>Высота сброса, %1</source>
+        <translation>Release height, %1</translation>
+    </message>
+    <message>
+        <source>Скорость самолета, %1</source>
+        <translation>Aircraft speed, %1</translation>
+    </message>
+    <message>
+        <source>Скорость цели, %1</source>
+        <translation>Target speed, %1</translation>
+    </message>
+    <message>
+        <source>±%1&#xa0;%2, ±%3&#xa0;град, ±%4&#xa0;%5</source>
+        <translation>±%1&#xa0;%2, ±%3&#xa0;deg, ±%4&#xa0;%5</translation>
+    </message>
+    <message>
+        <source>По высотам сброса: угол %1&#xa0;град, скорость %2&#xa0;%3, масштаб %4&#xa0;%</source>
+        <translation>By release height: angle %1&#xa0;deg, speed %2&#xa0;%3, scale %4&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;%2, %3&#xa0;град, %4&#xa0;%5, масштаб %6&#xa0;%, %7</source>
+        <translation>%1&#xa0;%2, %3&#xa0;deg, %4&#xa0;%5, scale %6&#xa0;%, %7</translation>
+    </message>
+    <message>
+        <source>Высота, %1</source>
+        <translation>Height, %1</translation>
+    </message>
+    <message>
+        <source>Дальность, %1</source>
+        <translation>Range, %1</translation>
+    </message>
+    <message>
+        <source>параметр «%1» указан %2</source>
+        <translation>the option “%1” is given %2</translation>
+    </message>
+    <message>
+        <source>%1 раз</source>
+        <translation>%1 times</translation>
+    </message>
+    <message>
+        <source>%1 раза</source>
+        <translation>%1 times</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 строка</source>
+        <translation>%1 row</translation>
+    </message>
+    <message>
+        <source>%1 строки</source>
+        <translation>%1 rows</translation>
+    </message>
+    <message>
+        <source>%1 строк</source>
+        <translation>%1 rows</translation>
+    </message>
+    <message>
+        <source>замечание: %1 %2 читается как %3, как в поле окна</source>
+        <translation>note: %1 %2 reads as %3, as in the window&apos;s box</translation>
+    </message>
+    <message>
+        <source>замечание: %1 %2 становится %3: полоса прокрутки окна округляет значение до целого</source>
+        <translation>note: %1 %2 becomes %3: the window&apos;s scroll bar rounds the value to a whole number</translation>
+    </message>
+    <message>
+        <source>--format «%1»: %2 пишет в форматах %3</source>
+        <translation>--format “%1”: %2 writes the formats %3</translation>
+    </message>
+    <message>
+        <source>--units «%1»: единицы — metric (м, км/ч) или imperial (фт, уз)</source>
+        <translation>--units “%1”: the units are metric (m, km/h) or imperial (ft, kt)</translation>
+    </message>
+    <message>
+        <source>«%1» (%2&#xa0;%3)</source>
+        <translation>“%1” (%2&#xa0;%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3°, %4 %5</source>
+        <translation>%1 %2, %3°, %4 %5</translation>
+    </message>
+    <message>
+        <source>Отметка «%1» (%2): решения нет, отметки на картинке нет</source>
+        <translation>Mark “%1” (%2): no solution, no mark on the picture</translation>
+    </message>
+    <message>
+        <source>Отметка «%1» (%2): вынос прицела %3 мм</source>
+        <translation>Mark “%1” (%2): sight offset %3 mm</translation>
+    </message>
+    <message>
+        <source>Время падения: %1 с</source>
+        <translation>Fall time: %1 s</translation>
+    </message>
+    <message>
+        <source>Дальность по земле: %1 %2</source>
+        <translation>Ground range: %1 %2</translation>
+    </message>
+    <message>
+        <source>Угол упреждения: %1° (%2 мил)</source>
+        <translation>Lead angle: %1° (%2 mil)</translation>
+    </message>
+    <message>
+        <source>Вынос прицела: %1 мм</source>
+        <translation>Sight offset: %1 mm</translation>
+    </message>
+    <message>
+        <source>Строка %1:</source>
+        <translation>Line %1:</translation>
+    </message>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>--batch: не удалось прочитать файл «%1»: %2</source>
+        <translation>--batch: the file “%1” could not be read: %2</translation>
+    </message>
+    <message>
+        <source>--batch: в файле нет заголовка с именами входных данных, например height,angle</source>
+        <translation>--batch: the file has no header naming the inputs, for example height,angle</translation>
+    </message>
+    <message>
+        <source>--batch: столбец «%1» в заголовке: нужны разные имена из height, angle, speed, scale, reticle, target, target-speed, errors, center</source>
+        <translation>--batch: the column “%1” in the header: distinct names from height, angle, speed, scale, reticle, target, target-speed, errors, center are needed</translation>
+    </message>
+    <message>
+        <source>%1, а в заголовке %2</source>
+        <translation>%1, and the header has %2</translation>
+    </message>
+    <message>
+        <source>%1 поле</source>
+        <translation>%1 field</translation>
+    </message>
+    <message>
+        <source>%1 поля</source>
+        <translation>%1 fields</translation>
+    </message>
+    <message>
+        <source>%1 полей</source>
+        <translation>%1 fields</translation>
+    </message>
+    <message>
+        <source>--batch: файл «%1» прочитан не до конца</source>
+        <translation>--batch: the file “%1” was not read to its end</translation>
+    </message>
+    <message>
+        <source>параметр «%1» не нужен с --batch: входные данные берутся из столбцов файла</source>
+        <translation>the option “%1” is not for --batch: the inputs come from the file&apos;s columns</translation>
+    </message>
+    <message>
+        <source>в таблице вышло бы %1, а можно не больше %2</source>
+        <translation>the table would have %1, and at most %2 are allowed</translation>
+    </message>
+    <message>
+        <source>замечание: так же округляются и другие значения сетки %1 «%2»</source>
+        <translation>note: other values of the grid %1 “%2” are rounded the same way</translation>
+    </message>
+    <message>
+        <source>Дальность по земле, %1</source>
+        <translation>Ground range, %1</translation>
+    </message>
+    <message>
+        <source>Угол упреждения, мил</source>
+        <translation>Lead angle, mil</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>фт</source>
+        <translation>ft</translation>
+    </message>
+    <message>
+        <source>км/ч</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>уз</source>
+        <translation>kt</translation>
+    </message>
+    <message>
+        <source>параметр «%1» указан дважды</source>
+        <translation>the option “%1” is given twice</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>команде card нужен файл: -o ФАЙЛ.pdf, или -o - для стандартного вывода</source>
+        <translation>the command card needs a file: -o FILE.pdf, or -o - for standard output</translation>
+    </message>
+    <message>
         <source>Стеловир: расчёт выноса прицела при бомбометании с пикирования.
 
 Использование:
   %1 [--lang en]       открыть окно программы
-  %1 render ВВОД -o ФАЙЛ [--dpi ТОЧЕК]
-  %1 solve ВВОД [--format text|json|csv] [-o ФАЙЛ]
-  %1 table ВВОД [--format csv|json|md] [-o ФАЙЛ]
-  %1 card ВВОД [--page A5|A4|letter] -o ФАЙЛ.pdf
+  %1 render ВВОД -o ФАЙЛ|- [--format bmp|png|svg|pdf] [--dpi ТОЧЕК]
+  %1 render ВВОД --format bmp|png|svg|pdf [--dpi ТОЧЕК]
+  %1 solve ВВОД [--format text|json|csv] [--units ЕДИНИЦЫ] [-o ФАЙЛ]
+  %1 solve --batch ФАЙЛ.csv|- [--format text|json|csv] [--units ЕДИНИЦЫ]
+  %1 table ВВОД [--format csv|json|md] [--units ЕДИНИЦЫ] [-o ФАЙЛ]
+  %1 card ВВОД [--page A5|A4|letter] [--units ЕДИНИЦЫ] -o ФАЙЛ.pdf|-
   %1 --help | --version
 
 Команды:
@@ -346,11 +495,13 @@
            «Сохранить картинку»), .png (те же точки), .svg или .pdf
            (векторный рисунок в натуральную величину)
   solve    вывести решение: время падения, дальность по земле, угол
-           упреждения и вынос прицела, с --errors и отметки погрешности
-  table    вывести таблицу решений по сетке высот, углов и скоростей
+           упреждения (в градусах и милах НАТО, 6400 в круге) и вынос
+           прицела, с --errors и отметки погрешности
+  table    вывести таблицу решений по сетке высот, углов и скоростей,
+           не больше 1 000 000 строк
   card     записать карточку для наколенного планшета (PDF): картинку
            в натуральную величину, исходные данные, решение и таблицу
-           по высотам сброса
+           по высотам сброса, не больше 1000 строк
 
 Ввод, общий для всех команд. Каждое значение проверяется так же, как его
 поле в окне, и с тем же сообщением; без параметра остаётся значение,
@@ -363,7 +514,10 @@
                        окна: Revi, MK3, MK8, «Тип 89» (Revi)
   --target ИМЯ         показать маркер цели: circle, tank, carrier или «Круг»,
                        «Танк Т-34», «Авианосец Акаги» (маркера нет)
-  --target-speed КМ/Ч  скорость цели, км/ч (0)
+  --target-speed КМ/Ч  скорость цели, км/ч, любое число (0): с положительной
+                       цель уходит от самолета по его курсу, с отрицательной
+                       идёт ему навстречу; её маркер сдвигается туда, где
+                       цель должна быть в миг сброса
   --errors В,У,С       учитывать погрешность высоты, м (от 0 до 100), угла
                        пикирования, град (от 0 до 10) и скорости, км/ч
                        (от 0 до 100) (не учитывается)
@@ -371,21 +525,46 @@
 Число читается, как его читает поле окна: дробная часть пишется через
 точку, «12,5» читается как 12. Высоту, угол и скорость с дробной частью
 полоса прокрутки окна округляет до целого; об этом выводится замечание.
+Длину и скорость можно дать с единицей: 1500ft, 240kt, 300mph, 120m/s,
+450km/h, 400m; без единицы это метры и км/ч. Значение переводится в них
+и проверяется, как в окне; сообщение называет обе единицы.
+Имена (прицелы, цели, форматы, страницы, единицы) пишутся в любом регистре.
 
 Сетка: в table у --height, --angle и --speed, в card у --height
   ОТ:ДО:ШАГ            значения от ОТ до ДО с шагом ШАГ, например 200:2000:100;
-                       одно число — одно значение. Каждое значение сетки
-                       проверяется, как в окне, и считается как есть.
-                       В card --height можно дать дважды: высотой картинки
-                       и сеткой таблицы (без сетки: 9 высот через 50 м
-                       вокруг высоты картинки).
+                       одно число — одно значение. К каждому значению
+                       сетки применяется то же правило, что solve
+                       применяет к одному значению: то же сообщение и то же
+                       замечание об округлении, в строке то число, которое
+                       берёт окно. В card --height можно дать дважды:
+                       высотой картинки и сеткой таблицы (без сетки: 9
+                       высот через 50 м вокруг высоты картинки на A5,
+                       13 на letter, 15 на A4).
 
 Прочее:
-  -o, --output ФАЙЛ    куда записать; solve и table без него выводят
-                       в стандартный вывод
+  -o, --output ФАЙЛ    куда записать; «-» и /dev/stdout — стандартный
+                       вывод, у всех команд. Без -o в стандартный вывод
+                       пишут solve, table и render с --format. BMP, PNG
+                       и PDF в терминал не выводятся: перенаправьте вывод
+                       в файл или программу
   --format ФОРМАТ      solve: text (по умолчанию, как подсказка картинки
                        в окне), json или csv; table: csv (по умолчанию),
-                       json или md
+                       json или md; render: bmp, png, svg или pdf (без
+                       него — по расширению файла; расширение .bmp, .png,
+                       .svg или .pdf, не совпадающее с ним, — ошибка)
+  --units ЕДИНИЦЫ      solve, table и card: metric — м и км/ч (по
+                       умолчанию), imperial — футы и узлы; картинка
+                       и BMP всегда метрические
+  --batch ФАЙЛ         solve: решить каждую строку файла CSV («-» —
+                       стандартный ввод). Его заголовок называет входные
+                       данные именами параметров без дефисов: height,
+                       angle, speed, scale, reticle, target, target-speed,
+                       errors, center; столбца нет или ячейка пуста —
+                       начальное значение. На каждую строку один ответ;
+                       отклонённая строка — с номером строки файла
+                       и сообщением поля (в csv и json в столбце error,
+                       в text в стандартный вывод ошибок), остальные
+                       решаются; тогда состояние выхода 2
   --dpi ТОЧЕК          render .bmp и .png: точек на дюйм, от 96 до 1200
                        (96, как у окна)
   --page РАЗМЕР        card: A5 (по умолчанию), A4 или letter
@@ -399,33 +578,42 @@
 Примеры:
   %1 render --height 800 --angle 45 --reticle mk3 -o sight.bmp
   %1 render --target tank --target-speed 36 --errors 50,5,50 -o sight.svg
+  %1 render --angle 70 --format svg | gzip &gt; sight.svgz
   %1 solve --height 1200 --angle 70 --speed 500 --format json
+  %1 solve --height 4000ft --speed 240kt --units imperial
+  printf &apos;height,angle\n800,45\n1200,70\n&apos; | %1 solve --batch - --format csv
   %1 table --height 200:2000:100 --angle 30:80:10 --format md
-  %1 card --height 600 --angle 65 --target tank --page A5 -o card.pdf
+  %1 card --height 600 --angle 65 --target tank --page A4 -o card.pdf
+  %1 card --height 600 -o - &gt; card.pdf
 
 Состояние выхода: 0 — готово; 1 — файл не записан; 2 — неверный вызов
-или значение, которое окно не принимает (ничего не записано).
+или значение, которое окно не принимает (в --batch — хоть одна строка);
+3 — окну не найден дисплей.
 </source>
         <translation>Stelovir: sight offset calculator for dive bombing.
 
 Usage:
   %1 [--lang en]       open the program&apos;s window
-  %1 render INPUT -o FILE [--dpi DOTS]
-  %1 solve INPUT [--format text|json|csv] [-o FILE]
-  %1 table INPUT [--format csv|json|md] [-o FILE]
-  %1 card INPUT [--page A5|A4|letter] -o FILE.pdf
+  %1 render INPUT -o FILE|- [--format bmp|png|svg|pdf] [--dpi DOTS]
+  %1 render INPUT --format bmp|png|svg|pdf [--dpi DOTS]
+  %1 solve INPUT [--format text|json|csv] [--units UNITS] [-o FILE]
+  %1 solve --batch FILE.csv|- [--format text|json|csv] [--units UNITS]
+  %1 table INPUT [--format csv|json|md] [--units UNITS] [-o FILE]
+  %1 card INPUT [--page A5|A4|letter] [--units UNITS] -o FILE.pdf|-
   %1 --help | --version
 
 Commands:
   render   write the sight picture: .bmp (the file the &quot;Save picture&quot;
            button writes), .png (the same pixels), .svg or .pdf
            (a vector drawing at true size)
-  solve    print the solution: fall time, ground range, lead angle
-           and sight offset, with --errors also the error band&apos;s marks
+  solve    print the solution: fall time, ground range, lead angle (in
+           degrees and NATO mils, 6400 to the circle) and sight offset,
+           with --errors also the error band&apos;s marks
   table    print a table of solutions over a grid of heights, angles
-           and speeds
+           and speeds, at most 1,000,000 rows
   card     write a kneeboard card (PDF): the picture at true size,
-           the inputs, the solution and a table over release heights
+           the inputs, the solution and a table over release heights,
+           at most 1000 rows
 
 Input, shared by all commands. Each value is checked as its box in the
 window checks it, with the same message; an option not given keeps the
@@ -438,7 +626,10 @@ value the window opens with (in brackets):
                        window&apos;s list: Revi, MK3, MK8, &quot;Type 89&quot; (Revi)
   --target NAME        show a target marker: circle, tank, carrier or
                        &quot;Circle&quot;, &quot;T-34 tank&quot;, &quot;Akagi carrier&quot; (no marker)
-  --target-speed KMH   target speed, km/h (0)
+  --target-speed KMH   target speed, km/h, any number (0): a positive one
+                       moves the target away from the aircraft along its
+                       track, a negative one towards it; the marker moves to
+                       where the target has to be at the moment of release
   --errors H,A,S       allow for errors of the height, m (0 to 100), the dive
                        angle, deg (0 to 10) and the speed, km/h (0 to 100)
                        (not allowed for)
@@ -446,21 +637,46 @@ value the window opens with (in brackets):
 A number is read as the window&apos;s box reads it: a fraction is written with
 a point, &quot;12,5&quot; reads as 12. A height, angle or speed with a fraction is
 rounded to a whole number by the window&apos;s scroll bar; a note says so.
+A length or a speed may carry its unit: 1500ft, 240kt, 300mph, 120m/s,
+450km/h, 400m; without one it is metres and km/h. The value is turned into
+those and checked as in the window; a message names both units.
+Names (sights, targets, formats, pages, units) may be written in any case.
 
 Grid: in table for --height, --angle and --speed, in card for --height
   FROM:TO:STEP         values from FROM to TO in steps of STEP, for example
-                       200:2000:100; one number is one value. Each value of
-                       the grid is checked as in the window and taken as it is.
-                       In card --height may be given twice: the picture&apos;s
-                       height and the table&apos;s grid (without a grid: 9 heights
-                       50 m apart around the picture&apos;s height).
+                       200:2000:100; one number is one value. Every value
+                       of the grid gets the rule solve applies to one value:
+                       the same message and the same note on rounding, and
+                       its row holds the number the window takes. In card
+                       --height may be given twice: the picture&apos;s height
+                       and the table&apos;s grid (without a grid: 9 heights 50 m
+                       apart around the picture&apos;s height on A5, 13 on
+                       letter, 15 on A4).
 
 Other:
-  -o, --output FILE    where to write; without it solve and table write
-                       to standard output
+  -o, --output FILE    where to write; &quot;-&quot; and /dev/stdout are standard
+                       output, for every command. Without -o solve, table
+                       and render with --format write to standard output.
+                       BMP, PNG and PDF are not written to a terminal:
+                       redirect the output to a file or a program
   --format FORMAT      solve: text (the default, as the picture&apos;s tooltip
                        in the window), json or csv; table: csv (the
-                       default), json or md
+                       default), json or md; render: bmp, png, svg or pdf
+                       (without it, by the file&apos;s extension; an extension
+                       .bmp, .png, .svg or .pdf that differs is an error)
+  --units UNITS        solve, table and card: metric, m and km/h (the
+                       default), or imperial, feet and knots; the picture
+                       and the BMP are always metric
+  --batch FILE         solve: solve every row of a CSV file (&quot;-&quot;: standard
+                       input). Its header names the inputs by the options&apos;
+                       names without dashes: height, angle, speed, scale,
+                       reticle, target, target-speed, errors, center; a
+                       column left out or an empty cell takes the start-up
+                       value. One answer per row; a rejected row comes with
+                       its line number in the file and the box&apos;s message
+                       (in the column error for csv and json, on standard
+                       error for text), the other rows are still solved;
+                       the exit status is then 2
   --dpi DOTS           render .bmp and .png: dots per inch, 96 to 1200
                        (96, as in the window)
   --page SIZE          card: A5 (the default), A4 or letter
@@ -474,13 +690,34 @@ card work without a display.
 Examples:
   %1 render --height 800 --angle 45 --reticle mk3 -o sight.bmp
   %1 render --target tank --target-speed 36 --errors 50,5,50 -o sight.svg
+  %1 render --angle 70 --format svg | gzip &gt; sight.svgz
   %1 solve --height 1200 --angle 70 --speed 500 --format json
+  %1 solve --height 4000ft --speed 240kt --units imperial
+  printf &apos;height,angle\n800,45\n1200,70\n&apos; | %1 solve --batch - --format csv
   %1 table --height 200:2000:100 --angle 30:80:10 --format md
-  %1 card --height 600 --angle 65 --target tank --page A5 -o card.pdf
+  %1 card --height 600 --angle 65 --target tank --page A4 -o card.pdf
+  %1 card --height 600 -o - &gt; card.pdf
 
 Exit status: 0, done; 1, a file was not written; 2, a wrong call or a value
-the window does not accept (nothing written).
+the window does not accept (with --batch, any row); 3, no display found for
+the window.
 </translation>
+    </message>
+    <message>
+        <source>%1 — двоичный формат, в терминал он не выводится: перенаправьте вывод, например «&gt; %2», или укажите файл: -o %2</source>
+        <translation>%1 is a binary format and is not written to a terminal: redirect the output, for example “&gt; %2”, or name a file: -o %2</translation>
+    </message>
+    <message>
+        <source>команде render нужен файл: -o ФАЙЛ, а для стандартного вывода — формат: --format bmp, png, svg или pdf</source>
+        <translation>the command render needs a file: -o FILE, or for standard output a format: --format bmp, png, svg or pdf</translation>
+    </message>
+    <message>
+        <source>«%1»: расширение имени файла (.%2) не совпадает с --format %3</source>
+        <translation>“%1”: the file name&apos;s extension (.%2) does not match --format %3</translation>
+    </message>
+    <message>
+        <source>«%1»: имя файла картинки должно кончаться на .bmp, .png, .svg или .pdf, иначе укажите формат: --format bmp, png, svg или pdf</source>
+        <translation>“%1”: the name of a picture file must end in .bmp, .png, .svg or .pdf, or else give the format: --format bmp, png, svg or pdf</translation>
     </message>
 </context>
 <context>
@@ -632,6 +869,54 @@ the window does not accept (nothing written).
 Ground range: %2 m
 Lead angle: %3°
 Sight offset: %4 mm</translation>
+    </message>
+    <message>
+        <source>стандартный вывод</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>стандартный вывод ошибок</source>
+        <translation>standard error</translation>
+    </message>
+    <message>
+        <source>На месте файла находится канал (FIFO)</source>
+        <translation>A FIFO stands where the file should be</translation>
+    </message>
+    <message>
+        <source>На месте файла находится сокет</source>
+        <translation>A socket stands where the file should be</translation>
+    </message>
+    <message>
+        <source>На месте файла находится устройство</source>
+        <translation>A device stands where the file should be</translation>
+    </message>
+    <message>
+        <source>Каталог не позволяет создавать в нём файлы</source>
+        <translation>The folder does not allow files to be made in it</translation>
+    </message>
+    <message>
+        <source>Канал никто не читает</source>
+        <translation>Nobody reads the FIFO</translation>
+    </message>
+    <message>
+        <source>Поток вывода закрыт</source>
+        <translation>The output stream is closed</translation>
+    </message>
+    <message>
+        <source>Читающая сторона канала закрыта</source>
+        <translation>The reading end of the pipe is closed</translation>
+    </message>
+    <message>
+        <source>Нет такого устройства</source>
+        <translation>No such device</translation>
+    </message>
+    <message>
+        <source>Ссылка в общем каталоге принадлежит другому пользователю, запись по ней запрещена</source>
+        <translation>The link in a shared folder belongs to another user; writing through it is refused</translation>
+    </message>
+    <message>
+        <source>Имя файла пусто</source>
+        <translation>The file name is empty</translation>
     </message>
 </context>
 <context>

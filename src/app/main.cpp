@@ -1,10 +1,9 @@
-#include "app/startup_preparation.h"
+#include "app/display_check.h"
 #include "cli/command_line.h"
 #include "form/after_first_paint.h"
 #include "form/form1.h"
 #include "form/window_language.h"
 #include "form/window_pictures.h"
-#include "form/window_system_options.h"
 
 #include <QApplication>
 
@@ -21,20 +20,30 @@ int main(int argc, char* argv[]) {
     const auto answer = stelovir::answer_command_line(argc, argv);
     if (const int* status = std::get_if<int>(&answer))
         return *status;
+    if (const int status =
+            stelovir::check_display(std::get<stelovir::WindowCall>(answer).language, argc, argv))
+        return status;
 
-    stelovir::StartupPreparation preparation;
-    stelovir::set_window_system_options();
     QApplication app(argc, argv);
     const stelovir::Language language = std::get<stelovir::WindowCall>(answer).language;
-    if (const QString problem = stelovir::install_window_language(app, language);
-        !problem.isEmpty())
-        std::fprintf(stderr, "stelovir: %s\n", qPrintable(problem));
-    preparation.wait();
+    const auto report = [](const QString& problem) {
+        if (!problem.isEmpty())
+            std::fprintf(stderr, "stelovir: %s\n", qPrintable(problem));
+    };
+    // The window's own texts are set as it is made, so an English
+    // translation goes in first. Qt's Russian texts (the menus and standard
+    // buttons it draws) are first needed once the window is in use.
+    if (language != stelovir::Language::russian)
+        report(stelovir::install_window_language(app, language));
     stelovir::Form1 window;
-    // The icon, for this window and the boxes it opens, is read and sent to
-    // the window system once the window shows its first picture.
-    new stelovir::AfterFirstPaint(window,
-                                  [] { QApplication::setWindowIcon(stelovir::window_icon()); });
+    // Once the window shows its first picture: Qt's Russian translation, and
+    // the icon, for this window and the boxes it opens, read and sent to the
+    // window system.
+    new stelovir::AfterFirstPaint(window, [&app, language, report] {
+        if (language == stelovir::Language::russian)
+            report(stelovir::install_window_language(app, language));
+        QApplication::setWindowIcon(stelovir::window_icon());
+    });
     window.show();
     return app.exec();
 }

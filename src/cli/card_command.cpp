@@ -6,14 +6,17 @@
 #include "cli/console.h"
 #include "cli/gui_session.h"
 #include "cli/number_format.h"
+#include "cli/output_format.h"
+#include "cli/pdf_fields.h"
 #include "cli/picture_drawing.h"
 #include "cli/picture_inputs.h"
 #include "cli/value_grid.h"
-#include "inputs/input_fields.h"
+#include "cli/value_quote.h"
 #include "vector/painted_picture.h"
 #include "vector/pdf_drawing.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -28,25 +31,25 @@ namespace {
 constexpr std::int64_t card_row_limit = 1000;
 
 std::optional<QPageSize> page_named(const std::string& name) {
-    const QString page = QString::fromStdString(name).trimmed().toLower();
-    if (page == QLatin1String("a5"))
+    if (names(name, "a5"))
         return QPageSize(QPageSize::A5);
-    if (page == QLatin1String("a4"))
+    if (names(name, "a4"))
         return QPageSize(QPageSize::A4);
-    if (page == QLatin1String("letter"))
+    if (names(name, "letter"))
         return QPageSize(QPageSize::Letter);
     return std::nullopt;
 }
 
 QString q(const std::string& text) {
-    return QString::fromStdString(text);
+    return stelovir::quoted(text);
 }
 
 QString shown(double value) {
-    return q(readable_shortest(value, interface_decimal_sign()));
+    return QString::fromStdString(readable_shortest(value, interface_number_style()));
 }
 
-void paint_page(QPainter& painter, const CardPage& page, const VectorPicture& picture) {
+void paint_page(QPainter& painter, const CardPage& page, const VectorPicture& picture,
+                double type_scale) {
     const double dots_per_mm = pdf_dots_per_inch / 25.4;
     const QPen rule(QColor(96, 96, 96), 0.2 * dots_per_mm);
     if (page.picture) {
@@ -61,7 +64,7 @@ void paint_page(QPainter& painter, const CardPage& page, const VectorPicture& pi
         painter.drawLine(QLineF(line.p1() * dots_per_mm, line.p2() * dots_per_mm));
     painter.setPen(Qt::black);
     for (const PlacedText& text : page.texts) {
-        painter.setFont(card_font(text.font));
+        painter.setFont(card_font(text.font, type_scale));
         painter.drawText(text.baseline * dots_per_mm, text.text);
     }
 }
@@ -71,21 +74,35 @@ void paint_page(QPainter& painter, const CardPage& page, const VectorPicture& pi
 int run_card(const Invocation& invocation, const std::string& program) {
     const GivenOption* output = invocation.find("output");
     if (output == nullptr) {
-        print_message(cli_text::output_needed(QStringLiteral("card")));
+        print_message(QCoreApplication::translate(
+            "cli", "команде card нужен файл: -o ФАЙЛ.pdf, или -o - для стандартного вывода"));
         return exit_usage;
     }
-    if (QFileInfo(q(output->value)).suffix().toLower() != QLatin1String("pdf")) {
-        print_message(cli_text::bad_card_extension(q(output->value)));
+    // The program's own streams have no name to check.
+    if (!own_stream(output->value) &&
+        QFileInfo(QString::fromStdString(output->value)).suffix().toLower() !=
+            QLatin1String("pdf")) {
+        print_message(QCoreApplication::translate("cli",
+                                                  "«%1»: карточка пишется в PDF, имя файла должно "
+                                                  "кончаться на .pdf")
+                          .arg(q(output->value)));
         return exit_usage;
     }
     QPageSize page_size(QPageSize::A5);
     if (const GivenOption* page = invocation.find("page")) {
         const std::optional<QPageSize> named = page_named(page->value);
         if (!named) {
-            print_message(cli_text::bad_page(q(page->value)));
+            print_message(QCoreApplication::translate(
+                              "cli", "--page «%1»: размер страницы — A5, A4 или letter")
+                              .arg(q(page->value)));
             return exit_usage;
         }
         page_size = *named;
+    }
+    const auto units = read_unit_system(invocation);
+    if (const QString* error = std::get_if<QString>(&units)) {
+        print_message(*error);
+        return exit_usage;
     }
     const std::optional<PictureInputs> taken =
         take_picture_inputs(invocation, GridUse::card_height);
@@ -93,14 +110,17 @@ int run_card(const Invocation& invocation, const std::string& program) {
         return exit_usage;
     const PictureInputs& inputs = *taken;
     std::optional<ValueGrid> heights;
-    for (const GivenOption* option : invocation.all("height")) {
+    const std::vector<const GivenOption*> given_heights = invocation.all("height");
+    for (const GivenOption* option : given_heights) {
         if (!is_grid_text(option->value))
             continue;
         if (heights) {
-            print_message(cli_text::repeated_option(q(option->written)));
+            print_message(cli_text::repeated_option(q(option->written),
+                                                    static_cast<long long>(given_heights.size())));
             return exit_usage;
         }
-        auto grid = read_grid_for(fields::drop_height, option->written, option->value);
+        auto grid =
+            read_grid_for(field_of("height"), option->written, option->value, Quantity::length);
         if (const QString* error = std::get_if<QString>(&grid)) {
             print_message(*error);
             return exit_usage;
@@ -108,14 +128,25 @@ int run_card(const Invocation& invocation, const std::string& program) {
         heights = std::get<ValueGrid>(grid);
     }
     if (!heights)
-        heights = heights_around(inputs.setup.state.drop_height);
+        heights = heights_around(inputs.setup.state.drop_height,
+                                 default_card_rows(page_size.size(QPageSize::Millimeter)));
     if (heights->count > card_row_limit) {
-        print_message(cli_text::too_many_card_rows(heights->count, card_row_limit));
+        print_message(QCoreApplication::translate(
+                          "cli", "в таблице карточки вышло бы %1, а можно не больше %2")
+                          .arg(cli_text::rows_counted(heights->count), count_text(card_row_limit)));
         return exit_usage;
     }
+    if (!binary_output_allowed(output->value, QStringLiteral("PDF"), QStringLiteral("card.pdf")))
+        return exit_usage;
+    // Opened before the toolkit starts, which could otherwise be handed a
+    // closed standard output's descriptor for a file of its own.
+    OutputStream stream = open_output(output->value);
+    if (stream.failed())
+        return finish_output(stream, output->value);
     const GuiSession session(program, invocation);
     const VectorPicture picture = vector_sight_picture(inputs.setup);
-    const CardContent content = card_content(inputs, *heights);
+    const CardContent content =
+        card_content(inputs, *heights, output_units(std::get<UnitSystem>(units)));
     const ControlView& c = inputs.setup.controls;
 
     QByteArray bytes;
@@ -123,25 +154,32 @@ int run_card(const Invocation& invocation, const std::string& program) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setTitle(cli_text::card_document_title(
-            shown(box_number(c.Text1)), shown(box_number(c.Text2)), shown(box_number(c.Text3))));
-        pdf.setCreator(cli_text::program_name() + QStringLiteral(" " STELOVIR_VERSION));
+        pdf.setTitle(
+            QCoreApplication::translate("cli", "Стеловир: карточка сброса, %1 м, %2 град, %3 км/ч")
+                .arg(shown(box_number(c.Text1)), shown(box_number(c.Text2)),
+                     shown(box_number(c.Text3))));
+        pdf.setCreator(QCoreApplication::translate("cli", "Стеловир") +
+                       QStringLiteral(" " STELOVIR_VERSION));
         pdf.setResolution(pdf_dots_per_inch);
         pdf.setPageLayout(QPageLayout(page_size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         const CardLayout layout =
             lay_out_card(content, page_size.size(QPageSize::Millimeter), picture_size_mm(), pdf);
         if (!layout.not_fitting.empty()) {
-            print_message(cli_text::card_text_too_wide(layout.not_fitting.front()));
+            print_message(QCoreApplication::translate(
+                              "cli", "Карточка не записана: текст «%1» не помещается на "
+                                     "странице")
+                              .arg(stelovir::quoted(layout.not_fitting.front().toStdString())));
             return exit_not_written;
         }
         QPainter painter(&pdf);
         for (std::size_t i = 0; i < layout.pages.size(); ++i) {
             if (i > 0)
                 pdf.newPage();
-            paint_page(painter, layout.pages[i], picture);
+            paint_page(painter, layout.pages[i], picture, layout.type_scale);
         }
     }
-    return write_output(bytes, output->value);
+    stream.write(with_pdf_fields(bytes, document_date(), std::nullopt));
+    return finish_output(stream, output->value);
 }
 
 } // namespace stelovir

@@ -2,6 +2,7 @@
 
 #include "cli/cli_texts.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QStringList>
 
@@ -20,23 +21,25 @@ constexpr double cell_top_mm = 0.5;
 
 class Measure {
 public:
-    explicit Measure(const QPaintDevice& device)
+    Measure(const QPaintDevice& device, double type_scale)
         : device_(device)
-        , mm_per_dot_(25.4 / device.logicalDpiX()) {}
+        , mm_per_dot_(25.4 / device.logicalDpiX())
+        , type_scale_(type_scale) {}
 
     double width(const QString& text, CardFont role) const {
-        return QFontMetricsF(card_font(role), &device_).horizontalAdvance(text) * mm_per_dot_;
+        return metrics(role).horizontalAdvance(text) * mm_per_dot_;
     }
-    double line_height(CardFont role) const {
-        return QFontMetricsF(card_font(role), &device_).lineSpacing() * mm_per_dot_;
-    }
-    double ascent(CardFont role) const {
-        return QFontMetricsF(card_font(role), &device_).ascent() * mm_per_dot_;
-    }
+    double line_height(CardFont role) const { return metrics(role).lineSpacing() * mm_per_dot_; }
+    double ascent(CardFont role) const { return metrics(role).ascent() * mm_per_dot_; }
 
 private:
+    QFontMetricsF metrics(CardFont role) const {
+        return QFontMetricsF(card_font(role, type_scale_), &device_);
+    }
+
     const QPaintDevice& device_;
     double mm_per_dot_;
+    double type_scale_;
 };
 
 class Layout {
@@ -45,30 +48,32 @@ public:
            const QPaintDevice& device, bool numbered)
         : content_(content)
         , picture_mm_(picture_mm)
-        , measure_(device)
+        , scale_(type_scale_for(page_mm))
+        , measure_(device, scale_)
         , numbered_(numbered) {
         result_.page_mm = page_mm;
-        result_.content =
-            QRectF(QPointF(0, 0), page_mm).adjusted(margin_mm, margin_mm, -margin_mm, -margin_mm);
+        result_.type_scale = scale_;
+        const double margin = margin_mm * scale_;
+        result_.content = QRectF(QPointF(0, 0), page_mm).adjusted(margin, margin, -margin, -margin);
         result_.pages.emplace_back();
     }
 
     CardLayout run() {
         const QRectF area = result_.content;
         double y = area.top();
-        y = paragraph(content_.title, CardFont::title, area.left(), area.width(), y) + 2;
+        y = paragraph(content_.title, CardFont::title, area.left(), area.width(), y) + 2 * scale_;
         const QRectF picture(area.left() + (area.width() - picture_mm_.width()) / 2, y,
                              picture_mm_.width(), picture_mm_.height());
         page().picture = picture;
-        y = picture.bottom() + gap_mm;
+        y = picture.bottom() + gap_mm * scale_;
 
-        const double column = (area.width() - column_gap_mm) / 2;
-        const double right = area.left() + column + column_gap_mm;
+        const double column = (area.width() - column_gap_mm * scale_) / 2;
+        const double right = area.left() + column + column_gap_mm * scale_;
         const double left_end =
             block(content_.inputs_heading, content_.inputs, area.left(), column, y);
         const double right_end =
             block(content_.solution_heading, content_.solution, right, column, y);
-        y = std::max(left_end, right_end) + gap_mm;
+        y = std::max(left_end, right_end) + gap_mm * scale_;
         column_widths();
         table(y);
         if (numbered_)
@@ -104,11 +109,24 @@ private:
                                 .ink = QRectF(x, room.top(), width, measure_.line_height(font))});
     }
 
+    // The words a text may break between: at its blanks, but never between
+    // a number and the word after it, its unit ("19,8 мм").
+    static std::vector<QString> unbroken_words(const QString& text) {
+        std::vector<QString> words;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!words.empty() && words.back().back().isDigit() && !word.front().isDigit())
+                words.back() += QLatin1Char(' ') + word;
+            else
+                words.push_back(word);
+        }
+        return words;
+    }
+
     // The lines a text breaks into at its blanks to fit the width.
     std::vector<QString> wrapped(const QString& text, CardFont font, double width) const {
         std::vector<QString> lines;
         QString line;
-        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        for (const QString& word : unbroken_words(text)) {
             const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
             if (!line.isEmpty() && measure_.width(longer, font) > width) {
                 lines.push_back(line);
@@ -197,8 +215,10 @@ private:
             if (y + row_height > bottom()) {
                 result_.pages.emplace_back();
                 y = paragraph(content_.table_continued, CardFont::heading, area.left(),
-                              area.width(), area.top()) +
-                    1;
+                              area.width(), area.top());
+                // What the rows were solved for, on every page they go on to.
+                y = paragraph(content_.inputs_line, CardFont::body, area.left(), area.width(), y) +
+                    scale_;
                 y = header(y);
             }
             const CardFont font = content_.marked_row == r ? CardFont::table_bold : CardFont::table;
@@ -223,7 +243,8 @@ private:
         const double line = measure_.line_height(CardFont::footer);
         for (int i = 0; i < pages; ++i)
             place_on(result_.pages[static_cast<std::size_t>(i)],
-                     cli_text::card_page_number(i + 1, pages), CardFont::footer,
+                     QCoreApplication::translate("cli", "Страница %1 из %2").arg(i + 1).arg(pages),
+                     CardFont::footer,
                      QRectF(area.left(), area.bottom() - line, area.width(), line), true);
     }
 
@@ -234,6 +255,7 @@ private:
 
     const CardContent& content_;
     QSizeF picture_mm_;
+    double scale_;
     Measure measure_;
     bool numbered_;
     std::vector<Column> columns_;
@@ -242,9 +264,14 @@ private:
 
 } // namespace
 
-QFont card_font(CardFont role) {
+double type_scale_for(QSizeF page_mm) {
+    constexpr double a5_width_mm = 148;
+    return std::max(1.0, page_mm.width() / a5_width_mm);
+}
+
+QFont card_font(CardFont role, double type_scale) {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
     switch (role) {
     case CardFont::title:
         font.setPointSizeF(11);
@@ -268,6 +295,7 @@ QFont card_font(CardFont role) {
         font.setPointSizeF(7);
         break;
     }
+    font.setPointSizeF(font.pointSizeF() * type_scale);
     return font;
 }
 

@@ -22,13 +22,20 @@ struct CardContent {
     QString table_continued; // the heading of the table's further pages
     std::vector<QString> columns;
     std::vector<std::vector<QString>> rows;
+    QString inputs_line;                   // the inputs in one line, atop every further page
     std::optional<std::size_t> marked_row; // set in bold: the picture's own height
 };
 
 enum class CardFont { title, heading, body, table, table_bold, footer };
 
-// The card's fonts: DejaVu Sans, which has Cyrillic, in points.
-QFont card_font(CardFont role);
+// The card's fonts: DejaVu Sans, which has Cyrillic, in points, times the
+// page's type scale. Letters are set one by one, never joined into
+// ligatures, so that the PDF's text searches and copies as it reads.
+QFont card_font(CardFont role, double type_scale = 1);
+
+// How much larger than on A5 a page's type, margins and gaps are: its width
+// over A5's, never below 1.
+double type_scale_for(QSizeF page_mm);
 
 // One line of text where the layout puts it, in millimetres from the page's
 // top-left corner.
@@ -48,6 +55,7 @@ struct CardPage {
 
 struct CardLayout {
     QSizeF page_mm;
+    double type_scale = 1;
     QRectF content; // the page inside its margins
     std::vector<CardPage> pages;
     // Texts that do not fit, wider than their space even on a line of their

@@ -8,8 +8,11 @@
 #include "cli/render_command.h"
 #include "cli/solve_command.h"
 #include "cli/table_command.h"
+#include "cli/value_quote.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QHashSeed>
 
 #include <cstdio>
 #include <optional>
@@ -57,7 +60,10 @@ std::variant<int, WindowCall> answer_command_line(int argc, char* argv[]) {
     if (written) {
         const std::optional<Language> named = language_named(*written);
         if (!named) {
-            print_message(cli_text::unknown_language(QString::fromStdString(*written)));
+            print_message(QCoreApplication::translate(
+                              "cli", "--lang «%1»: такого языка нет; есть ru (русский, по "
+                                     "умолчанию) и en (английский)")
+                              .arg(stelovir::quoted(*written)));
             print(stderr, cli_text::usage_hint(name) + QLatin1Char('\n'));
             return exit_usage;
         }
@@ -67,6 +73,9 @@ std::variant<int, WindowCall> answer_command_line(int argc, char* argv[]) {
         !invocation->version)
         return WindowCall{language};
 
+    // The same inputs give the same bytes: the toolkit's hashes, which order
+    // what a PDF document embeds, are seeded alike in every command's run.
+    QHashSeed::setDeterministicGlobalSeed();
     const LanguageSession session(language, program, invocation);
     if (invocation == nullptr && language != Language::russian)
         read = read_invocation(arguments); // its message, now in the language asked for
@@ -77,12 +86,11 @@ std::variant<int, WindowCall> answer_command_line(int argc, char* argv[]) {
     }
     const Invocation& call = std::get<Invocation>(read);
     if (call.help) {
-        print(stdout, cli_text::help(name));
-        return exit_done;
+        return write_output(cli_text::help(name).toUtf8(), std::nullopt);
     }
     if (call.version) {
-        print(stdout, cli_text::version(QStringLiteral(STELOVIR_VERSION)));
-        return exit_done;
+        return write_output(cli_text::version(QStringLiteral(STELOVIR_VERSION)).toUtf8(),
+                            std::nullopt);
     }
     switch (call.command) {
     case Command::render:

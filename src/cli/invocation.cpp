@@ -1,10 +1,13 @@
 #include "cli/invocation.h"
 
 #include "cli/cli_texts.h"
+#include "cli/value_quote.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
+
+#include <QCoreApplication>
 
 namespace stelovir {
 
@@ -24,7 +27,7 @@ struct OptionRule {
     unsigned commands;
 };
 
-constexpr std::array<OptionRule, 16> option_specs{{
+constexpr std::array<OptionRule, 18> option_specs{{
     {"height", 0, true, any_command},
     {"angle", 0, true, any_command},
     {"speed", 0, true, any_command},
@@ -35,7 +38,9 @@ constexpr std::array<OptionRule, 16> option_specs{{
     {"errors", 0, true, any_command},
     {"center", 0, true, any_command},
     {"output", 'o', true, any_command},
-    {"format", 0, true, bit(Command::solve) | bit(Command::table)},
+    {"format", 0, true, bit(Command::render) | bit(Command::solve) | bit(Command::table)},
+    {"units", 0, true, bit(Command::solve) | bit(Command::table) | bit(Command::card)},
+    {"batch", 0, true, bit(Command::solve)},
     {"dpi", 0, true, bit(Command::render)},
     {"page", 0, true, bit(Command::card)},
     {"lang", 0, true, any_command | bit(Command::window)},
@@ -88,7 +93,7 @@ std::optional<Command> command_called(std::string_view word) {
 }
 
 QString q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return stelovir::quoted(text);
 }
 
 class Reader {
@@ -116,10 +121,13 @@ private:
         if (argument.starts_with('-'))
             return cli_text::unknown_option(q(argument));
         if (invocation_.command != Command::window)
-            return cli_text::unexpected_argument(q(argument));
+            return QCoreApplication::translate("cli", "лишнее слово «%1»: команда уже указана")
+                .arg(q(argument));
         const std::optional<Command> command = command_called(argument);
         if (!command)
-            return cli_text::unknown_command(q(argument));
+            return QCoreApplication::translate(
+                       "cli", "неизвестная команда «%1»: есть render, solve, table и card")
+                .arg(q(argument));
         invocation_.command = *command;
         return std::nullopt;
     }
@@ -174,7 +182,8 @@ private:
                                        std::optional<std::string> value) {
         if (!rule.takes_value) {
             if (value)
-                return cli_text::unexpected_value(q(written));
+                return QCoreApplication::translate("cli", "параметр «%1» не принимает значения")
+                    .arg(q(written));
             if (rule.key == "help")
                 invocation_.help = true;
             else
@@ -199,13 +208,18 @@ private:
             const OptionRule& rule = *rule_by_key(option.key);
             if ((rule.commands & bit(command)) == 0) {
                 if (command == Command::window)
-                    return cli_text::option_needs_command(q(option.written));
-                return cli_text::option_not_for_command(q(option.written),
-                                                        q(command_name(command)));
+                    return QCoreApplication::translate(
+                               "cli", "параметр «%1» нужен командам render, solve, table и "
+                                      "card: укажите команду")
+                        .arg(q(option.written));
+                return QCoreApplication::translate("cli", "параметр «%1» не относится к команде %2")
+                    .arg(q(option.written), q(command_name(command)));
             }
             const std::size_t allowed = command == Command::card && option.key == "height" ? 2 : 1;
-            if (invocation_.all(option.key).size() > allowed)
-                return cli_text::repeated_option(q(option.written));
+            const std::size_t given = invocation_.all(option.key).size();
+            if (given > allowed)
+                return cli_text::repeated_option(stelovir::quoted(option.written),
+                                                 static_cast<long long>(given));
         }
         return std::nullopt;
     }

@@ -1,7 +1,5 @@
 #include "cli/number_format.h"
 
-#include "language/interface_language.h"
-
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -19,13 +17,6 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-std::string with_sign(std::string text, char decimal_sign) {
-    for (char& c : text)
-        if (c == '.')
-            c = decimal_sign;
-    return text;
-}
-
 } // namespace
 
 std::string shortest_digits(double value) {
@@ -36,30 +27,64 @@ std::string shortest_digits(double value) {
     return std::string(digits, end);
 }
 
-std::string readable_fixed(double value, int decimals, char decimal_sign) {
-    if (!std::isfinite(value))
-        return "—";
+std::string readable_fixed(double value, int decimals, const NumberStyle& style) {
+    std::string out;
+    append_readable_fixed(out, value, decimals, style);
+    return out;
+}
+
+std::string readable_shortest(double value, const NumberStyle& style) {
+    std::string out;
+    append_readable_shortest(out, value, style);
+    return out;
+}
+
+void append_readable_fixed(std::string& out, double value, int decimals, const NumberStyle& style) {
+    if (!std::isfinite(value)) {
+        out += "—";
+        return;
+    }
     char digits[400];
     const auto result =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    if (result.ec != std::errc())
-        return readable_shortest(value, decimal_sign);
-    std::string text(digits, result.ptr);
-    // A value that rounds to zero is written without its sign.
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
-        text.erase(0, 1);
-    return with_sign(std::move(text), decimal_sign);
+    if (result.ec != std::errc()) {
+        append_readable_shortest(out, value, style);
+        return;
+    }
+    style.append_styled(out, std::string_view(digits, result.ptr));
 }
 
-std::string readable_shortest(double value, char decimal_sign) {
+void append_readable_shortest(std::string& out, double value, const NumberStyle& style) {
+    if (!std::isfinite(value)) {
+        out += "—";
+        return;
+    }
+    // Plain digits, not an exponent, for the numbers a reader meets:
+    // "0.00001", never "1e-05"; the shortest form for the far ones.
+    const double size = std::abs(value);
+    if (size >= 1e15 || (size < 1e-9 && size != 0)) {
+        style.append_styled(out, shortest_digits(value));
+        return;
+    }
+    char digits[400];
+    const auto result =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+    if (result.ec != std::errc()) {
+        out += shortest_digits(value);
+        return;
+    }
+    style.append_styled(out, std::string_view(digits, result.ptr));
+}
+
+std::string readable_significant(double value, int digits, const NumberStyle& style) {
     if (!std::isfinite(value))
         return "—";
-    return with_sign(shortest_digits(value), decimal_sign);
-}
-
-char interface_decimal_sign() {
-    const QString sign = interface_locale().decimalPoint();
-    return sign == QLatin1String(".") ? '.' : ',';
+    char text[64];
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
+    double rounded = 0;
+    std::from_chars(text, result.ptr, rounded);
+    return readable_shortest(rounded, style);
 }
 
 std::optional<double> plain_number(std::string_view text) {

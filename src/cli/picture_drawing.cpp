@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace stelovir {
 
 QSizeF picture_size_mm() {
@@ -35,12 +37,12 @@ VectorPicture vector_sight_picture(const SightSetup& setup) {
 }
 
 QString picture_title(const SightSetup& setup) {
-    const char decimal_sign = interface_decimal_sign();
-    const auto shown = [decimal_sign](const std::string& text) {
-        return QString::fromStdString(readable_shortest(read_number(text), decimal_sign));
+    const NumberStyle style = interface_number_style();
+    const auto shown = [&style](const std::string& text) {
+        return QString::fromStdString(readable_shortest(read_number(text), style));
     };
-    return cli_text::picture_title(shown(setup.controls.Text1), shown(setup.controls.Text2),
-                                   shown(setup.controls.Text3));
+    return QCoreApplication::translate("cli", "Стеловир: картинка прицела, %1 м, %2 град, %3 км/ч")
+        .arg(shown(setup.controls.Text1), shown(setup.controls.Text2), shown(setup.controls.Text3));
 }
 
 } // namespace stelovir

@@ -4,10 +4,13 @@
 #include "cli/console.h"
 #include "cli/number_format.h"
 #include "cli/value_grid.h"
+#include "cli/value_quote.h"
 #include "inputs/input_fields.h"
 #include "language/interface_texts.h"
 #include "redraw/routine_table.h"
 #include "surface/number_text.h"
+
+#include <QCoreApplication>
 
 #include <optional>
 
@@ -16,7 +19,7 @@ namespace stelovir {
 namespace {
 
 QString q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return stelovir::quoted(text);
 }
 
 // The short names of the reticles and the targets, in the lists' order.
@@ -31,11 +34,14 @@ template <typename Table, std::size_t n>
 std::optional<std::string> entry_named(const Table& table,
                                        const std::array<std::string_view, n>& short_names,
                                        const std::string& name) {
-    const QString wanted = q(name).trimmed();
+    const QString wanted = QString::fromStdString(name).trimmed();
     for (std::size_t i = 0; i < table.size(); ++i)
-        if (wanted.compare(q(table[i].name), Qt::CaseInsensitive) == 0 ||
+        if (wanted.compare(QString::fromUtf8(table[i].name.data(), qsizetype(table[i].name.size())),
+                           Qt::CaseInsensitive) == 0 ||
             wanted.compare(shown_entry(table[i].name), Qt::CaseInsensitive) == 0 ||
-            wanted.compare(q(short_names[i]), Qt::CaseInsensitive) == 0)
+            wanted.compare(
+                QString::fromLatin1(short_names[i].data(), qsizetype(short_names[i].size())),
+                Qt::CaseInsensitive) == 0)
             return std::string(table[i].name);
     return std::nullopt;
 }
@@ -49,10 +55,30 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return parts;
 }
 
+// One value pasted into a box, as written and as the box is given it.
 struct Pasted {
     const GivenOption* option = nullptr;
-    std::string text;
+    std::string written;
+    WrittenValue value;
+    Quantity quantity = Quantity::plain;
+    std::string box_text; // the number in the box's unit, as pasted
+
+    QString shown(std::optional<double> number = std::nullopt) const {
+        return shown_with_unit(written, value, number, quantity);
+    }
 };
+
+Pasted pasted_value(const GivenOption* option, const std::string& written, Quantity quantity) {
+    Pasted pasted{.option = option,
+                  .written = written,
+                  .value = split_unit(written, quantity),
+                  .quantity = quantity,
+                  .box_text = {}};
+    pasted.box_text = pasted.value.unit.empty()
+                          ? written
+                          : in_box_unit(pasted.value, *plain_number(pasted.value.number));
+    return pasted;
+}
 
 class InputReader {
 public:
@@ -68,8 +94,8 @@ public:
         if (auto error = read_number_box("speed", texts_.plane_speed, speed_))
             return *error;
         if (const GivenOption* option = invocation_.find("target-speed")) {
-            texts_.target_speed = option->value;
-            target_speed_ = {option, option->value};
+            target_speed_ = pasted_value(option, option->value, Quantity::speed);
+            texts_.target_speed = target_speed_.box_text;
         }
         for (const auto read :
              {&InputReader::read_scale, &InputReader::read_reticle, &InputReader::read_target,
@@ -78,9 +104,11 @@ public:
                 return *error;
 
         std::variant<SightSetup, InputRejection> set = set_up(texts_);
-        if (const auto* rejection = std::get_if<InputRejection>(&set))
-            return cli_text::rejected_value(q(option_of(*rejection->field)), q(rejection->text),
-                                            field_message(*rejection->field));
+        if (const auto* rejection = std::get_if<InputRejection>(&set)) {
+            const Pasted& pasted = pasted_for(*rejection->field);
+            return QCoreApplication::translate("cli", "%1 %2: %3")
+                .arg(q(pasted.option->written), pasted.shown(), field_message(*rejection->field));
+        }
         PictureInputs inputs{
             .setup = std::get<SightSetup>(std::move(set)),
             .scale_percent = scale::label_percent(texts_.scale_bar.value_or(startup::sight_scale)),
@@ -93,8 +121,8 @@ public:
         note(inputs, angle_, inputs.setup.controls.Text2);
         note(inputs, speed_, inputs.setup.controls.Text3);
         note(inputs, target_speed_, inputs.setup.controls.Text7);
-        for (const Pasted& error : errors_)
-            note(inputs, error, error.text);
+        for (std::size_t i = 0; i < errors_.size(); ++i)
+            note(inputs, errors_[i], (*texts_.errors)[i]);
         return inputs;
     }
 
@@ -102,19 +130,21 @@ private:
     // One value for a box with a scroll bar; a grid is the command's own.
     std::optional<QString> read_number_box(std::string_view key, std::optional<std::string>& text,
                                            Pasted& pasted) {
-        for (const GivenOption* option : invocation_.all(key)) {
-            if (grids_ == GridUse::table)
-                return std::nullopt;
+        const std::vector<const GivenOption*> given = invocation_.all(key);
+        for (const GivenOption* option : given) {
             if (is_grid_text(option->value)) {
-                if (grids_ == GridUse::card_height && key == "height")
+                if (grids_ == GridUse::table || (grids_ == GridUse::card_height && key == "height"))
                     continue;
-                return cli_text::grid_not_here(q(option->written), q(option->value),
-                                               q(command_name(invocation_.command)));
+                return QCoreApplication::translate(
+                           "cli", "%1 «%2»: команда %3 берёт одно значение, не сетку")
+                    .arg(q(option->written), q(option->value),
+                         QString::fromLatin1(command_name(invocation_.command)));
             }
             if (text)
-                return cli_text::repeated_option(q(option->written));
-            text = option->value;
-            pasted = {option, option->value};
+                return cli_text::repeated_option(q(option->written),
+                                                 static_cast<long long>(given.size()));
+            pasted = pasted_value(option, option->value, quantity_of(key));
+            text = pasted.box_text;
         }
         return std::nullopt;
     }
@@ -129,7 +159,9 @@ private:
         const std::optional<long long> percent = plain_integer(value);
         const std::optional<int> bar = percent ? scale::bar_for_percent(*percent) : std::nullopt;
         if (!bar)
-            return cli_text::bad_scale(q(option->value));
+            return QCoreApplication::translate(
+                       "cli", "--scale «%1»: масштаб прицела — от 5 до 200 % с шагом 5")
+                .arg(q(option->value));
         texts_.scale_bar = *bar;
         return std::nullopt;
     }
@@ -140,7 +172,10 @@ private:
             return std::nullopt;
         texts_.reticle = entry_named(reticle_routines, reticle_short_names, option->value);
         if (!texts_.reticle)
-            return cli_text::bad_reticle(q(option->value));
+            return QCoreApplication::translate(
+                       "cli", "--reticle «%1»: такого прицела нет; есть revi, mk3, mk8 "
+                              "и type89 (Revi, MK3, MK8, «Тип 89»)")
+                .arg(q(option->value));
         return std::nullopt;
     }
 
@@ -150,7 +185,10 @@ private:
             return std::nullopt;
         texts_.target = entry_named(target_routines, target_short_names, option->value);
         if (!texts_.target)
-            return cli_text::bad_target(q(option->value));
+            return QCoreApplication::translate("cli",
+                                               "--target «%1»: такой цели нет; есть circle, tank и "
+                                               "carrier («Круг», «Танк Т-34», «Авианосец Акаги»)")
+                .arg(q(option->value));
         return std::nullopt;
     }
 
@@ -160,10 +198,16 @@ private:
             return std::nullopt;
         const std::vector<std::string> parts = split(option->value, ',');
         if (parts.size() != 3)
-            return cli_text::bad_errors(q(option->value));
-        texts_.errors = {parts[0], parts[1], parts[2]};
-        for (const std::string& part : parts)
-            errors_.push_back({option, part});
+            return QCoreApplication::translate(
+                       "cli", "--errors «%1»: нужны три числа через запятую — "
+                              "погрешности высоты, угла и скорости, например 50,5,50; "
+                              "дробная часть пишется через точку")
+                .arg(q(option->value));
+        constexpr std::array<Quantity, 3> measures{Quantity::length, Quantity::plain,
+                                                   Quantity::speed};
+        for (std::size_t i = 0; i < 3; ++i)
+            errors_.push_back(pasted_value(option, parts[i], measures[i]));
+        texts_.errors = {errors_[0].box_text, errors_[1].box_text, errors_[2].box_text};
         return std::nullopt;
     }
 
@@ -180,34 +224,48 @@ private:
         }
         constexpr long long reach = 10000;
         if (!x || !y || *x < -reach || *x > reach || *y < -reach || *y > reach)
-            return cli_text::bad_center(q(option->value));
+            return QCoreApplication::translate(
+                       "cli", "--center «%1»: нужны два целых числа миллиметров через "
+                              "запятую, от -10000 до 10000, например 44,43")
+                .arg(q(option->value));
         texts_.center = {static_cast<int>(*x), static_cast<int>(*y)};
         return std::nullopt;
     }
 
-    // The option a box's value came from, for its message.
-    std::string option_of(const NumberField& field) const {
+    // The value a box's number came from, for its message.
+    const Pasted& pasted_for(const NumberField& field) const {
         if (&field == &fields::drop_height)
-            return height_.option->written;
+            return height_;
         if (&field == &fields::dive_angle)
-            return angle_.option->written;
+            return angle_;
         if (&field == &fields::plane_speed)
-            return speed_.option->written;
-        return errors_.front().option->written;
+            return speed_;
+        if (&field == &fields::err_height)
+            return errors_[0];
+        if (&field == &fields::err_angle)
+            return errors_[1];
+        return errors_[2];
     }
 
     // Says how the window takes a value it reads otherwise than it is
     // written: a text that is not one plain number, or a number its scroll
-    // bar rounds.
+    // bar rounds. A number written otherwise but read the same ("1e3",
+    // "1000.0") needs no note.
     static void note(PictureInputs& inputs, const Pasted& pasted, const std::string& box) {
         if (pasted.option == nullptr)
             return;
         const QString option = q(pasted.option->written);
-        if (!plain_number(pasted.text))
-            inputs.notes.push_back(cli_text::read_as(option, q(pasted.text),
-                                                     q(shortest_digits(read_number(pasted.text)))));
-        else if (box != pasted.text)
-            inputs.notes.push_back(cli_text::rounded_by_bar(option, q(pasted.text), q(box)));
+        const NumberStyle style = interface_number_style();
+        const double read = read_number(box);
+        const QString number = QString::fromStdString(readable_shortest(read, style));
+        const std::optional<double> written = plain_number(pasted.box_text);
+        if (!written)
+            inputs.notes.push_back(QCoreApplication::translate(
+                                       "cli", "замечание: %1 %2 читается как %3, как в поле окна")
+                                       .arg(option, pasted.shown(), number));
+        else if (*written != read)
+            inputs.notes.push_back(
+                cli_text::rounded_by_bar(option, pasted.shown(*written), number));
     }
 
     const Invocation& invocation_;
@@ -224,6 +282,49 @@ private:
 
 double box_number(const std::string& text) {
     return read_number(text);
+}
+
+BoxNumber paste_into_box(const NumberField& field, double number) {
+    const BoxOutcome pasted = paste_into(field, startup_box(field), shortest_digits(number));
+    return {.accepted = pasted.messages == 0, .number = read_number(pasted.box.text)};
+}
+
+void set_box_numbers(SightState& state, std::optional<double> height_m,
+                     std::optional<double> angle_deg, std::optional<double> speed_kmh) {
+    if (height_m)
+        state.drop_height = fields::drop_height.member(*height_m);
+    if (angle_deg)
+        state.dive_angle = fields::dive_angle.member(*angle_deg);
+    if (speed_kmh)
+        state.plane_speed = fields::plane_speed.member(*speed_kmh);
+}
+
+const NumberField& field_of(std::string_view key) {
+    if (key == "angle")
+        return fields::dive_angle;
+    if (key == "speed")
+        return fields::plane_speed;
+    return fields::drop_height;
+}
+
+Quantity quantity_of(std::string_view key) {
+    if (key == "height")
+        return Quantity::length;
+    if (key == "speed" || key == "target-speed")
+        return Quantity::speed;
+    return Quantity::plain;
+}
+
+QString shown_with_unit(const std::string& written, const WrittenValue& value,
+                        std::optional<double> box_number, Quantity quantity) {
+    if (value.unit.empty())
+        return QCoreApplication::translate("cli", "«%1»").arg(stelovir::quoted(written));
+    const double number = box_number ? *box_number : *plain_number(value.number) * value.factor;
+    const OutputUnits metric = output_units(UnitSystem::metric);
+    return QCoreApplication::translate("cli", "«%1» (%2\u00a0%3)")
+        .arg(stelovir::quoted(written),
+             QString::fromStdString(readable_shortest(number, interface_number_style())),
+             quantity == Quantity::length ? metric.length_name() : metric.speed_name());
 }
 
 std::variant<PictureInputs, QString> read_picture_inputs(const Invocation& invocation,

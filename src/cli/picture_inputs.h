@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cli/invocation.h"
+#include "cli/units.h"
+#include "inputs/number_field.h"
 #include "inputs/sight_setup.h"
 
 #include <QString>
@@ -26,12 +28,15 @@ struct PictureInputs {
 enum class GridUse {
     none,        // none: every input is one value
     card_height, // card: a --height written as a grid is the table's
-    table,       // table: --height, --angle and --speed are all grids
+    table,       // table: --height, --angle and --speed may each be a grid; one
+                 // value is read as for solve
 };
 
 // Reads every input option but the grids: each value is checked, and set
-// from start-up, as its control takes it (see set_up). A value its box
-// rejects gives the window's message; a malformed one a message of its own.
+// from start-up, as its control takes it (see set_up). A length or a speed
+// may carry its unit (1500ft, 240kt); it is turned into the box's unit
+// first. A value its box rejects gives the window's message; a malformed one
+// a message of its own.
 std::variant<PictureInputs, QString> read_picture_inputs(const Invocation& invocation,
                                                          GridUse grids);
 
@@ -42,5 +47,31 @@ std::optional<PictureInputs> take_picture_inputs(const Invocation& invocation, G
 
 // The number a box shows for its text, as the caption reads it.
 double box_number(const std::string& text);
+
+// A number pasted into a box with a scroll bar, as its shortest digits,
+// while the bar stands at its start-up value: whether the box keeps it, and
+// the number it then holds (its scroll bar may round it). The rule solve
+// applies to the same number given as one value.
+struct BoxNumber {
+    bool accepted = false;
+    double number = 0;
+};
+BoxNumber paste_into_box(const NumberField& field, double number);
+
+// The state's members for numbers as the height, angle and speed boxes
+// hold them; each left as it is when not given.
+void set_box_numbers(SightState& state, std::optional<double> height_m,
+                     std::optional<double> angle_deg, std::optional<double> speed_kmh);
+
+// The box behind an input option: "height", "angle", "speed".
+const NumberField& field_of(std::string_view key);
+
+// What a length or a speed option's value measures.
+Quantity quantity_of(std::string_view key);
+
+// A value shown in a message: «1500ft» (457,2 м) for one that carried a
+// unit, «1500» for one that did not.
+QString shown_with_unit(const std::string& written, const WrittenValue& value,
+                        std::optional<double> box_number, Quantity quantity);
 
 } // namespace stelovir

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/units.h"
+#include "language/number_style.h"
 #include "sight/release_solution.h"
 
 #include <optional>
@@ -15,24 +17,29 @@ struct SolutionRow {
     std::optional<ReleaseSolution> solution; // none for a band mark left out
 };
 
-// The keys of a row's numbers, as CSV headers and JSON names use them.
-inline constexpr const char* row_keys =
-    "height_m,angle_deg,speed_kmh,fall_time_s,ground_range_m,lead_angle_deg,sight_offset_mm";
+// The keys of a row's numbers in the output's units, as CSV headers and JSON
+// names use them: "height_m,angle_deg,speed_kmh,fall_time_s,ground_range_m,
+// lead_angle_deg,lead_angle_mil,sight_offset_mm".
+std::string row_keys(const OutputUnits& units);
 
 // A number in full: the shortest digits that read back as the same double;
 // nothing (an empty CSV field, a JSON null) for one that is not finite.
 void append_number(std::string& out, double value, const char* missing);
 
-// A row as CSV fields and as the members of a JSON object.
-void append_csv_fields(std::string& out, const SolutionRow& row);
-void append_json_members(std::string& out, const SolutionRow& row);
+// A row as CSV fields and as the members of a JSON object, in the units.
+void append_csv_fields(std::string& out, const SolutionRow& row, const OutputUnits& units);
+void append_json_members(std::string& out, const SolutionRow& row, const OutputUnits& units);
 
-// A row for reading, with the given decimal sign: the inputs as short as
+// A row for reading, in the style and the units: the inputs as short as
 // they read, the solution to the decimals the window's readout shows.
 void append_readable_fields(std::string& out, const SolutionRow& row, const char* separator,
-                            char decimal_sign);
+                            const NumberStyle& style, const OutputUnits& units);
 
 // The sight offset alone, to the readout's decimals, "—" for none.
-std::string readable_offset(const std::optional<ReleaseSolution>& solution, char decimal_sign);
+std::string readable_offset(const std::optional<ReleaseSolution>& solution,
+                            const NumberStyle& style);
+
+// A lead angle in NATO mils.
+double lead_angle_mils(const ReleaseSolution& solution);
 
 } // namespace stelovir

@@ -3,158 +3,127 @@
 #include "cli/cli_texts.h"
 #include "cli/console.h"
 #include "cli/number_format.h"
+#include "cli/output_format.h"
 #include "cli/picture_inputs.h"
-#include "cli/solution_rows.h"
-#include "cli/value_grid.h"
-#include "inputs/input_fields.h"
+#include "cli/streamed_output.h"
+#include "cli/table_rows.h"
+#include "cli/table_writers.h"
+#include "cli/value_quote.h"
 
-#include <cmath>
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace stelovir {
 
 namespace {
 
-enum class TableFormat { csv, json, md };
+// What a table is asked for, every value checked.
+struct TableOptions {
+    OutputFormat format = OutputFormat::csv;
+    OutputUnits units = output_units(UnitSystem::metric);
+    PictureInputs inputs;
+    std::array<ValueGrid, 3> grids;
+};
 
-// The grid of one input: the option's, or the box's start-up value alone.
+constexpr std::array<std::string_view, 3> grid_keys{"height", "angle", "speed"};
+
+// The grid of one input: the option's, or the one number its box took, as
+// solve takes it (with the same message and note), when it is no grid.
 std::variant<ValueGrid, QString> grid_of(const Invocation& invocation, std::string_view key,
-                                         const NumberField& field) {
-    if (const GivenOption* option = invocation.find(key))
-        return read_grid_for(field, option->written, option->value);
-    return ValueGrid{.from = double(field.put_back), .to = double(field.put_back)};
+                                         const std::string& box) {
+    const GivenOption* option = invocation.find(key);
+    if (option != nullptr && is_grid_text(option->value))
+        return read_grid_for(field_of(key), option->written, option->value, quantity_of(key));
+    const double number = box_number(box);
+    return ValueGrid{.from = number, .to = number};
 }
 
-void append_md_header(std::string& out, bool band) {
-    std::vector<QString> columns{cli_text::column_height(),       cli_text::column_angle(),
-                                 cli_text::column_speed(),        cli_text::column_fall_time(),
-                                 cli_text::column_ground_range(), cli_text::column_lead_angle(),
-                                 cli_text::column_sight_offset()};
-    if (band) {
-        columns.push_back(cli_text::column_plus_offset());
-        columns.push_back(cli_text::column_minus_offset());
+// The options, or the message that refuses them (already told).
+std::optional<TableOptions> read_table_options(const Invocation& invocation) {
+    TableOptions options;
+    auto format =
+        read_format(invocation, {OutputFormat::csv, OutputFormat::json, OutputFormat::md});
+    auto units = read_unit_system(invocation);
+    for (const QString* error : {std::get_if<QString>(&format), std::get_if<QString>(&units)})
+        if (error != nullptr) {
+            print_message(*error);
+            return std::nullopt;
+        }
+    options.format = std::get<OutputFormat>(format);
+    options.units = output_units(std::get<UnitSystem>(units));
+    std::optional<PictureInputs> inputs = take_picture_inputs(invocation, GridUse::table);
+    if (!inputs)
+        return std::nullopt;
+    options.inputs = std::move(*inputs);
+    const ControlView& boxes = options.inputs.setup.controls;
+    const std::array<const std::string*, 3> texts{&boxes.Text1, &boxes.Text2, &boxes.Text3};
+    for (std::size_t i = 0; i < grid_keys.size(); ++i) {
+        auto grid = grid_of(invocation, grid_keys[i], *texts[i]);
+        if (const QString* error = std::get_if<QString>(&grid)) {
+            print_message(*error);
+            return std::nullopt;
+        }
+        options.grids[i] = std::get<ValueGrid>(grid);
     }
-    out += '|';
-    for (const QString& column : columns)
-        out += ' ' + column.toStdString() + " |";
-    out += "\n|";
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        out += "---:|";
-    out += '\n';
+    const std::int64_t rows =
+        options.grids[0].count * options.grids[1].count * options.grids[2].count;
+    if (rows > grid_limit) {
+        print_message(
+            QCoreApplication::translate("cli", "в таблице вышло бы %1, а можно не больше %2")
+                .arg(cli_text::rows_counted(rows), count_text(grid_limit)));
+        return std::nullopt;
+    }
+    return options;
+}
+
+// Tells of the grid values the boxes take otherwise than written, as solve
+// tells of one value: the first of each grid, and that there are more.
+void note_rounded(const Invocation& invocation, std::array<TableAxis, 3>& axes) {
+    const NumberStyle style = interface_number_style();
+    for (std::size_t i = 0; i < axes.size(); ++i) {
+        const std::optional<TableAxis::Rounded> rounded = axes[i].first_rounded();
+        if (!rounded)
+            continue;
+        const GivenOption& option = *invocation.find(grid_keys[i]);
+        // The value quoted as if it were written alone.
+        print_message(cli_text::rounded_by_bar(
+            stelovir::quoted(option.written),
+            QCoreApplication::translate("cli", "«%1»")
+                .arg(QString::fromStdString(shortest_digits(rounded->written))),
+            QString::fromStdString(readable_shortest(rounded->taken, style))));
+        if (rounded->more)
+            print_message(
+                QCoreApplication::translate(
+                    "cli", "замечание: так же округляются и другие значения сетки %1 «%2»")
+                    .arg(stelovir::quoted(option.written), stelovir::quoted(option.value)));
+    }
 }
 
 } // namespace
 
 int run_table(const Invocation& invocation) {
-    TableFormat format = TableFormat::csv;
-    if (const GivenOption* given = invocation.find("format")) {
-        if (given->value == "json")
-            format = TableFormat::json;
-        else if (given->value == "md")
-            format = TableFormat::md;
-        else if (given->value != "csv") {
-            print_message(cli_text::bad_table_format(QString::fromStdString(given->value)));
-            return exit_usage;
-        }
-    }
-    const std::optional<PictureInputs> taken = take_picture_inputs(invocation, GridUse::table);
-    if (!taken)
+    std::optional<TableOptions> options = read_table_options(invocation);
+    if (!options)
         return exit_usage;
-    const PictureInputs& inputs = *taken;
+    std::array<TableAxis, 3> axes{TableAxis(field_of("height"), options->grids[0]),
+                                  TableAxis(field_of("angle"), options->grids[1]),
+                                  TableAxis(field_of("speed"), options->grids[2])};
+    note_rounded(invocation, axes);
+    TableRows rows(options->inputs, std::move(axes));
+    const std::unique_ptr<TableWriter> writer =
+        table_writer(options->format, options->units, rows.band());
 
-    std::array<ValueGrid, 3> grids;
-    const std::array<std::pair<std::string_view, const NumberField*>, 3> boxes{
-        {{"height", &fields::drop_height},
-         {"angle", &fields::dive_angle},
-         {"speed", &fields::plane_speed}}};
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        auto grid = grid_of(invocation, boxes[i].first, *boxes[i].second);
-        if (const QString* error = std::get_if<QString>(&grid)) {
-            print_message(*error);
-            return exit_usage;
-        }
-        grids[i] = std::get<ValueGrid>(grid);
+    StreamedOutput output(invocation);
+    writer->begin(output.buffer());
+    while (const std::optional<TableRow> row = rows.next()) {
+        writer->row(output.buffer(), *row);
+        output.flush_if_full();
+        if (output.failed())
+            break;
     }
-    const std::int64_t rows = grids[0].count * grids[1].count * grids[2].count;
-    if (rows > grid_limit) {
-        print_message(cli_text::too_many_rows(rows, grid_limit));
-        return exit_usage;
-    }
-
-    const bool band = inputs.setup.controls.Check1;
-    std::string out;
-    out.reserve(static_cast<std::size_t>(rows) * (band ? 160 : 120) + 256);
-    if (format == TableFormat::csv) {
-        out += row_keys;
-        out += band ? ",plus_sight_offset_mm,minus_sight_offset_mm\n" : "\n";
-    } else if (format == TableFormat::json) {
-        out += "[\n";
-    } else {
-        append_md_header(out, band);
-    }
-
-    SightState state = inputs.setup.state;
-    const char decimal_sign = interface_decimal_sign();
-    std::int64_t row_number = 0;
-    for (std::int64_t h = 0; h < grids[0].count; ++h) {
-        for (std::int64_t a = 0; a < grids[1].count; ++a) {
-            for (std::int64_t v = 0; v < grids[2].count; ++v) {
-                SolutionRow row{.height_m = grids[0].value(h),
-                                .angle_deg = grids[1].value(a),
-                                .speed_kmh = grids[2].value(v),
-                                .solution = std::nullopt};
-                state.drop_height = fields::drop_height.member(row.height_m);
-                state.dive_angle = fields::dive_angle.member(row.angle_deg);
-                state.plane_speed = fields::plane_speed.member(row.speed_kmh);
-                row.solution = solve_release(state, nominal_inputs(state));
-                std::optional<ErrorBand> marks;
-                if (band)
-                    marks = solve_error_band(state);
-                const auto offset = [](const BandMark& mark) {
-                    return mark.solution ? double(mark.solution->sight_offset) : NAN;
-                };
-                switch (format) {
-                case TableFormat::csv:
-                    append_csv_fields(out, row);
-                    if (marks) {
-                        out += ',';
-                        append_number(out, offset(marks->plus), "");
-                        out += ',';
-                        append_number(out, offset(marks->minus), "");
-                    }
-                    out += '\n';
-                    break;
-                case TableFormat::json:
-                    out += row_number == 0 ? "{" : ",\n{";
-                    append_json_members(out, row);
-                    if (marks) {
-                        out += ",\"plus_sight_offset_mm\":";
-                        append_number(out, offset(marks->plus), "null");
-                        out += ",\"minus_sight_offset_mm\":";
-                        append_number(out, offset(marks->minus), "null");
-                    }
-                    out += '}';
-                    break;
-                case TableFormat::md:
-                    out += "| ";
-                    append_readable_fields(out, row, " | ", decimal_sign);
-                    if (marks) {
-                        out += " | " + readable_offset(marks->plus.solution, decimal_sign);
-                        out += " | " + readable_offset(marks->minus.solution, decimal_sign);
-                    }
-                    out += " |\n";
-                    break;
-                }
-                ++row_number;
-            }
-        }
-    }
-    if (format == TableFormat::json)
-        out += "\n]\n";
-
-    const GivenOption* output = invocation.find("output");
-    return write_output(QByteArray::fromStdString(out),
-                        output ? std::optional(output->value) : std::nullopt);
+    writer->end(output.buffer());
+    return output.finish();
 }
 
 } // namespace stelovir

@@ -2,6 +2,8 @@
 
 #include "cli/cli_texts.h"
 #include "cli/number_format.h"
+#include "cli/picture_inputs.h"
+#include "cli/value_quote.h"
 #include "language/interface_texts.h"
 
 #include <algorithm>
@@ -9,13 +11,11 @@
 #include <optional>
 #include <vector>
 
+#include <QCoreApplication>
+
 namespace stelovir {
 
 namespace {
-
-QString q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::vector<std::string_view> pieces(std::string_view text) {
     std::vector<std::string_view> parts;
@@ -40,16 +40,27 @@ bool is_grid_text(std::string_view text) {
     return text.find(':') != std::string_view::npos;
 }
 
-std::variant<ValueGrid, QString> read_grid(std::string_view option, std::string_view text) {
+std::variant<ValueGrid, QString> read_grid(std::string_view option, std::string_view text,
+                                           Quantity quantity) {
     const std::vector<std::string_view> parts = pieces(text);
     if (parts.size() != 1 && parts.size() != 3)
-        return cli_text::bad_grid(q(option), q(text));
-    std::vector<double> numbers;
+        return cli_text::bad_grid(stelovir::quoted(option), stelovir::quoted(text));
+    std::vector<WrittenValue> written;
+    std::optional<double> factor;
     for (const std::string_view part : parts) {
-        const std::optional<double> number = plain_number(part);
+        written.push_back(split_unit(part, quantity));
+        if (written.back().unit.empty())
+            continue;
+        if (factor && *factor != written.back().factor)
+            return cli_text::bad_grid(stelovir::quoted(option), stelovir::quoted(text));
+        factor = written.back().factor;
+    }
+    std::vector<double> numbers;
+    for (const WrittenValue& part : written) {
+        const std::optional<double> number = plain_number(part.number);
         if (!number)
-            return cli_text::bad_grid(q(option), q(text));
-        numbers.push_back(*number);
+            return cli_text::bad_grid(stelovir::quoted(option), stelovir::quoted(text));
+        numbers.push_back(*number * factor.value_or(1));
     }
     if (numbers.size() == 1)
         return ValueGrid{.from = numbers[0], .to = numbers[0], .step = 1, .count = 1};
@@ -57,28 +68,32 @@ std::variant<ValueGrid, QString> read_grid(std::string_view option, std::string_
     const double to = numbers[1];
     const double step = numbers[2];
     if (!(step > 0))
-        return cli_text::bad_grid_step(q(option), q(text));
+        return QCoreApplication::translate("cli", "%1 «%2»: шаг сетки должен быть больше нуля")
+            .arg(stelovir::quoted(option), stelovir::quoted(text));
     if (from > to)
-        return cli_text::reversed_grid(q(option), q(text));
+        return QCoreApplication::translate("cli", "%1 «%2»: сетка пуста — её начало больше конца")
+            .arg(stelovir::quoted(option), stelovir::quoted(text));
     // A hair of slack, so that 0.1 steps from 0 to 1 reach 1.
     const double steps = std::floor((to - from) / step + 1e-9);
     if (!(steps < static_cast<double>(grid_limit)))
-        return cli_text::grid_too_large(q(option), q(text));
+        return QCoreApplication::translate("cli", "%1 «%2»: в сетке больше миллиона значений")
+            .arg(stelovir::quoted(option), stelovir::quoted(text));
     return ValueGrid{
         .from = from, .to = to, .step = step, .count = static_cast<std::int64_t>(steps) + 1};
 }
 
 std::variant<ValueGrid, QString> read_grid_for(const NumberField& field, std::string_view option,
-                                               std::string_view text) {
-    std::variant<ValueGrid, QString> read = read_grid(option, text);
+                                               std::string_view text, Quantity quantity) {
+    std::variant<ValueGrid, QString> read = read_grid(option, text, quantity);
     const ValueGrid* grid = std::get_if<ValueGrid>(&read);
     if (grid == nullptr)
         return read;
-    // The range is one stretch and the values run up it: its ends decide.
+    const NumberStyle style = interface_number_style();
     for (const double value : {grid->value(0), grid->value(grid->count - 1)})
-        if (!field.accepts(field.member(value)))
-            return cli_text::rejected_grid_value(q(option), q(text), q(shortest_digits(value)),
-                                                 field_message(field));
+        if (!paste_into_box(field, value).accepted)
+            return QCoreApplication::translate("cli", "%1 «%2», значение %3: %4")
+                .arg(stelovir::quoted(option), stelovir::quoted(text),
+                     QString::fromStdString(readable_shortest(value, style)), field_message(field));
     return read;
 }
 

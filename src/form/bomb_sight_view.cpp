@@ -1,6 +1,5 @@
 #include "form/bomb_sight_view.h"
 
-#include "form/changed_region.h"
 #include "form/focus_frame.h"
 
 #include <QHelpEvent>
@@ -37,21 +36,9 @@ const QImage& BombSightView::picture_at(qreal ratio) {
     return device_->image();
 }
 
-// Each redraw draws the whole picture anew, but a step of a value moves only
-// a few of its lines and changes one line of the caption: only that is
-// repainted, with the picture buttons above it. At another pixel ratio the
-// picture is drawn again at device pixels, where a change may reach further
-// than it does in the kept picture: it is repainted whole.
+// Each redraw draws the whole picture anew, and it is repainted whole.
 void BombSightView::picture_changed() {
-    if (devicePixelRatioF() != 1) {
-        shown_ = QImage();
-        update();
-    } else if (shown_.size() != kept_.size() || shown_.format() != kept_.format()) {
-        shown_ = kept_.copy();
-        update();
-    } else {
-        update(take_changed_region(kept_, shown_));
-    }
+    update();
 }
 
 // Rectangle by rectangle: each a plain copy into the window, where the whole

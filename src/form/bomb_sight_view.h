@@ -22,7 +22,7 @@ public:
 
     // The picture as painted at the given device pixel ratio.
     const QImage& picture_at(qreal ratio);
-    // Repaints what the kept picture changed since it was last shown.
+    // Repaints the picture after a redraw.
     void picture_changed();
     // What the tooltip shows, asked for only when it is about to show.
     void set_tooltip_text(std::function<QString()> text) { tooltip_text_ = std::move(text); }
@@ -33,7 +33,6 @@ protected:
 
 private:
     const QImage& kept_;
-    QImage shown_; // the kept picture as last shown, at a ratio of 1
     const DisplayList& drawing_;
     std::unique_ptr<RasterSurface> device_;
     qreal device_ratio_ = 1;

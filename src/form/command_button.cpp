@@ -6,36 +6,37 @@ namespace stelovir {
 
 namespace {
 
-bool is_enter(const QKeyEvent* event) {
-    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+// The keys that press the button: Space, Return and Enter, on their own.
+bool presses(const QKeyEvent* event) {
+    const int key = event->key();
+    return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-QKeyEvent as_space(const QKeyEvent* event) {
-    return QKeyEvent(event->type(), Qt::Key_Space, event->modifiers(), QStringLiteral(" "),
-                     event->isAutoRepeat(), event->count());
 }
 
 } // namespace
 
-void CommandButton::keyPressEvent(QKeyEvent* event) {
-    if (!is_enter(event)) {
-        QPushButton::keyPressEvent(event);
-        return;
-    }
-    QKeyEvent space = as_space(event);
-    QPushButton::keyPressEvent(&space);
+void CommandButton::as_space(QKeyEvent* event, bool repeat) {
+    QKeyEvent space(event->type(), Qt::Key_Space, event->modifiers(), QStringLiteral(" "), repeat,
+                    event->count());
+    if (event->type() == QEvent::KeyPress)
+        QPushButton::keyPressEvent(&space);
+    else
+        QPushButton::keyReleaseEvent(&space);
     event->setAccepted(space.isAccepted());
 }
 
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    if (presses(event))
+        as_space(event, repeats_.is_repeat(*event));
+    else
+        QPushButton::keyPressEvent(event);
+}
+
 void CommandButton::keyReleaseEvent(QKeyEvent* event) {
-    if (!is_enter(event)) {
+    if (presses(event))
+        as_space(event, repeats_.is_repeat(*event));
+    else
         QPushButton::keyReleaseEvent(event);
-        return;
-    }
-    QKeyEvent space = as_space(event);
-    QPushButton::keyReleaseEvent(&space);
-    event->setAccepted(space.isAccepted());
 }
 
 } // namespace stelovir

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form/repeated_key_guard.h"
+
 #include <QPushButton>
 
 namespace stelovir {
@@ -7,7 +9,8 @@ namespace stelovir {
 // A command button that Return and Enter press as Space does: it goes down
 // when the key goes down and clicks when the key comes up, so a held key
 // clicks once, and a message box the click opens never meets the key's
-// repeats.
+// repeats. A repeat the platform failed to mark counts as a repeat all the
+// same: it neither clicks the button again nor takes it down afresh.
 class CommandButton final : public QPushButton {
     Q_OBJECT
 public:
@@ -16,6 +19,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    // Gives the event to the button as Space, marked as a repeat or not.
+    void as_space(QKeyEvent* event, bool repeat);
+
+    KeyRepeats repeats_;
 };
 
 } // namespace stelovir

@@ -4,6 +4,7 @@
 #include "form/box_number.h"
 #include "form/input_scroll_bar.h"
 #include "form/twips.h"
+#include "form/window_centring.h"
 #include "form/window_fonts.h"
 #include "language/interface_texts.h"
 #include "output/solution_summary.h"
@@ -14,11 +15,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace stelovir {
 
@@ -49,8 +48,7 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
     const QSize layout_size(twips_to_px(10455), twips_to_px(6150));
     setMinimumSize(layout_size);
     resize(layout_size);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centre_on_its_screen(*this);
 
     // Every redraw of Load clears the picture, so only the last one is ever
     // seen: they are counted as they come and drawn once, when Load is done.
@@ -134,18 +132,18 @@ std::string Form1::target_name() const {
 }
 
 QString Form1::solution_text() const {
-    return solution_summary(drawn_);
+    return solution_summary(drawn_solution_);
 }
 
 void Form1::redraw() {
     ++redraw_count_;
-    drawn_ = state_;
     if (!loading_)
         draw_picture();
 }
 
 void Form1::draw_picture() {
-    Sight_draw(state_, control_view(), drawing_, state_.sight_scale, caption_words_);
+    drawn_solution_ =
+        Sight_draw(state_, control_view(), drawing_, state_.sight_scale, caption_words_);
     bomb_sight->picture_changed();
     describe_sight();
 }

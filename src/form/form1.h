@@ -2,10 +2,13 @@
 
 #include "form/message_presenter.h"
 #include "form/repeated_key_guard.h"
+#include "inputs/centre_moves.h"
 #include "inputs/number_field.h"
+#include "inputs/option_controls.h"
 #include "raster/raster_surface.h"
 #include "redraw/caption_words.h"
 #include "sight/control_view.h"
+#include "sight/release_solution.h"
 #include "sight/sight_state.h"
 #include "surface/display_list.h"
 #include "surface/surface_fanout.h"
@@ -38,12 +41,11 @@ public:
     const QImage& picture() const { return surface_.image(); }
     // How many full redraws have run since the window was made.
     int redraw_count() const { return redraw_count_; }
+    // The drawing calls of the picture shown, which its view draws again at
+    // a high-density screen's own pixels.
+    const DisplayList& drawing() const { return display_list_; }
     // The solution of the picture shown, as the picture's tooltip tells it.
     QString solution_text() const;
-    // Lets watcher see every drawing call from now on, until removed; the
-    // watcher must outlive the window or be removed first.
-    void watch_drawing(Surface& watcher) { drawing_.add(watcher); }
-    void stop_watching_drawing(const Surface& watcher) { drawing_.remove(watcher); }
 
 private:
     void create_controls();
@@ -83,6 +85,13 @@ private:
     void Command8_Click();
     void Command9_Click();
 
+    // The handlers of the same shape, each applying the rule of its input.
+    void number_box_changed(const NumberField& field, QLineEdit* box, InputScrollBar* bar);
+    void number_bar_changed(const NumberField& field, InputScrollBar* bar, QLineEdit* box);
+    void apply(const OptionChange& change);
+    QWidget* control(Switchable control) const;
+    void move_centre(CentreMove move);
+
     // Sight_draw(sight_scale) with the controls as they stand, then repaint.
     void redraw();
     void draw_picture();
@@ -108,44 +117,44 @@ private:
     DisplayList display_list_;        // the same calls, for drawing at other resolutions
     SurfaceFanout drawing_{surface_}; // where every redraw draws
     int redraw_count_ = 0;
-    bool loading_ = false; // Load is running: redraws are counted, drawn when it ends
-    SightState drawn_;     // the inputs of the last full redraw
+    bool loading_ = false;           // Load is running: redraws are counted, drawn when it ends
+    ReleaseSolution drawn_solution_; // the solution the picture shown was drawn for
 
-    BombSightView* bomb_sight = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QLineEdit* Text5 = nullptr;
-    QLineEdit* Text6 = nullptr;
-    QLineEdit* Text7 = nullptr;
-    InputScrollBar* VScroll1 = nullptr;
-    InputScrollBar* VScroll2 = nullptr;
-    InputScrollBar* VScroll3 = nullptr;
-    InputScrollBar* HScroll1 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label10 = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QCheckBox* Check2 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QComboBox* Combo2 = nullptr;
-    QLabel* Picture1 = nullptr;
-    QLabel* Picture2 = nullptr;
-    QLabel* Picture3 = nullptr;
-    QLabel* Picture4 = nullptr;
-    QLabel* Picture5 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QGroupBox* Frame3 = nullptr;
-    QGroupBox* Frame4 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QPushButton* Command7 = nullptr;
-    QPushButton* Command8 = nullptr;
-    QPushButton* Command9 = nullptr;
+    BombSightView* bomb_sight = nullptr; // the drawing surface of the sight picture
+    QLineEdit* Text1 = nullptr;          // release height, m
+    QLineEdit* Text2 = nullptr;          // dive angle, degrees
+    QLineEdit* Text3 = nullptr;          // aircraft speed, km/h
+    QLineEdit* Text4 = nullptr;          // height error, m
+    QLineEdit* Text5 = nullptr;          // dive-angle error, degrees
+    QLineEdit* Text6 = nullptr;          // speed error, km/h
+    QLineEdit* Text7 = nullptr;          // target speed, km/h
+    InputScrollBar* VScroll1 = nullptr;  // release height, 1 to 3000, kept in step with Text1
+    InputScrollBar* VScroll2 = nullptr;  // dive angle, 1 to 90, with Text2
+    InputScrollBar* VScroll3 = nullptr;  // aircraft speed, 1 to 800, with Text3
+    InputScrollBar* HScroll1 = nullptr;  // sight scale, 1 to 40
+    QLabel* Label8 = nullptr;            // the sight scale in per cent
+    QLabel* Label10 = nullptr;           // caption of the target speed
+    QCheckBox* Check1 = nullptr;         // error band on or off
+    QCheckBox* Check2 = nullptr;         // target marker on or off
+    QComboBox* Combo1 = nullptr;         // reticle list
+    QComboBox* Combo2 = nullptr;         // target list
+    QLabel* Picture1 = nullptr;          // the Revi sight
+    QLabel* Picture2 = nullptr;          // the Mk III sight
+    QLabel* Picture3 = nullptr;          // the Mk VIII sight
+    QLabel* Picture4 = nullptr;          // the Type 89 sight
+    QLabel* Picture5 = nullptr;          // the banner at the top right
+    QGroupBox* Frame1 = nullptr;         // the three main inputs and their errors
+    QGroupBox* Frame2 = nullptr;         // around the sight picture
+    QGroupBox* Frame3 = nullptr;         // the error band and the target marker
+    QGroupBox* Frame4 = nullptr;         // the reticle list and its pictures
+    QPushButton* Command2 = nullptr;     // exit
+    QPushButton* Command3 = nullptr;     // About box
+    QPushButton* Command4 = nullptr;     // save the picture
+    QPushButton* Command5 = nullptr;     // pan up: the drawing 10 mm down
+    QPushButton* Command6 = nullptr;     // pan right: the drawing 10 mm left
+    QPushButton* Command7 = nullptr;     // pan left: the drawing 10 mm right
+    QPushButton* Command8 = nullptr;     // pan down: the drawing 10 mm up
+    QPushButton* Command9 = nullptr;     // re-centre the reticle
 };
 
 } // namespace stelovir

@@ -26,31 +26,30 @@ void Form1::Command4_Click() {
                      tr("Ошибка сохранения"), MessageIcon::Error);
 }
 
-// Each pan button moves the drawing the opposite way to its name, as if the
-// view moved in the named direction.
 void Form1::Command5_Click() {
-    state_.center_y = state_.center_y + 10;
-    redraw();
-}
-
-void Form1::Command8_Click() {
-    state_.center_y = state_.center_y - 10;
-    redraw();
-}
-
-void Form1::Command7_Click() {
-    state_.center_x = state_.center_x + 10;
-    redraw();
+    move_centre(CentreMove::up);
 }
 
 void Form1::Command6_Click() {
-    state_.center_x = state_.center_x - 10;
-    redraw();
+    move_centre(CentreMove::right);
+}
+
+void Form1::Command7_Click() {
+    move_centre(CentreMove::left);
+}
+
+void Form1::Command8_Click() {
+    move_centre(CentreMove::down);
 }
 
 void Form1::Command9_Click() {
-    state_.center_x = 44;
-    state_.center_y = 40;
+    move_centre(CentreMove::recentre);
+}
+
+void Form1::move_centre(CentreMove move) {
+    const Centre centre = centre_moved(move, {state_.center_x, state_.center_y});
+    state_.center_x = centre.x;
+    state_.center_y = centre.y;
     redraw();
 }
 

@@ -1,72 +1,70 @@
 // The three main inputs and the scale: texts and scroll bars kept in step.
 #include "form/form1.h"
 
-#include "form/box_number.h"
 #include "form/input_scroll_bar.h"
 #include "inputs/input_fields.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollBar>
 
 namespace stelovir {
 
 // The ranges, messages, texts put back and scroll bar positions are the
 // fields' rules, which the command line follows too.
 void Form1::Text1_Change() {
-    state_.drop_height = fields::drop_height.member(number_in(Text1));
-    if (fields::drop_height.accepts(state_.drop_height)) {
-        VScroll1->setValue(fields::drop_height.bar_position(state_.drop_height));
-    } else {
-        show_input_error(fields::drop_height);
-        Text1->setText(as_text(fields::drop_height.put_back));
-    }
+    number_box_changed(fields::drop_height, Text1, VScroll1);
 }
 
 void Form1::Text2_Change() {
-    state_.dive_angle = fields::dive_angle.member(number_in(Text2));
-    if (fields::dive_angle.accepts(state_.dive_angle)) {
-        VScroll2->setValue(fields::dive_angle.bar_position(number_in(Text2)));
-    } else {
-        show_input_error(fields::dive_angle);
-        Text2->setText(as_text(fields::dive_angle.put_back));
-        state_.dive_angle = fields::dive_angle.member(fields::dive_angle.put_back);
-        redraw();
-    }
+    number_box_changed(fields::dive_angle, Text2, VScroll2);
 }
 
 void Form1::Text3_Change() {
-    state_.plane_speed = fields::plane_speed.member(number_in(Text3));
-    if (fields::plane_speed.accepts(state_.plane_speed)) {
-        VScroll3->setValue(fields::plane_speed.bar_position(state_.plane_speed));
-    } else {
-        show_input_error(fields::plane_speed);
-        Text3->setText(as_text(fields::plane_speed.put_back));
-    }
+    number_box_changed(fields::plane_speed, Text3, VScroll3);
 }
 
 void Form1::VScroll1_Change() {
-    state_.drop_height = VScroll1->value();
-    Text1->setText(as_text(VScroll1->value()));
-    redraw();
+    number_bar_changed(fields::drop_height, VScroll1, Text1);
 }
 
 void Form1::VScroll2_Change() {
-    state_.dive_angle = VScroll2->value(); // degrees, until the text is read back
-    Text2->setText(as_text(VScroll2->value()));
-    state_.dive_angle = fields::dive_angle.member(number_in(Text2));
-    redraw();
+    number_bar_changed(fields::dive_angle, VScroll2, Text2);
 }
 
 void Form1::VScroll3_Change() {
-    state_.plane_speed = VScroll3->value();
-    Text3->setText(as_text(VScroll3->value()));
-    redraw();
+    number_bar_changed(fields::plane_speed, VScroll3, Text3);
 }
 
 void Form1::HScroll1_Change() {
-    Label8->setText(as_text(scale::label_percent(HScroll1->value())));
-    state_.sight_scale = HScroll1->value();
+    const scale::ScaleChange change = scale::scale_changed(HScroll1->value());
+    Label8->setText(QString::fromStdString(change.label));
+    state_.sight_scale = change.sight_scale;
+    redraw();
+}
+
+// Every setText and setValue below that changes its control runs that
+// control's Change handler at once, before the next step.
+void Form1::number_box_changed(const NumberField& field, QLineEdit* box, InputScrollBar* bar) {
+    const TextChange change = text_changed(field, box->text().toStdString());
+    store_member(state_, field, change.member);
+    if (change.bar)
+        bar->setValue(*change.bar);
+    if (change.message)
+        show_input_error(field);
+    if (change.put_back)
+        box->setText(QString::fromStdString(*change.put_back));
+    if (change.member_after_put_back)
+        store_member(state_, field, *change.member_after_put_back);
+    if (change.redraw)
+        redraw();
+}
+
+void Form1::number_bar_changed(const NumberField& field, InputScrollBar* bar, QLineEdit* box) {
+    const BarChange change = bar_changed(field, bar->value());
+    store_member(state_, field, change.member);
+    box->setText(QString::fromStdString(change.text));
+    if (change.reread)
+        store_member(state_, field, member_of_text(field, box->text().toStdString()));
     redraw();
 }
 

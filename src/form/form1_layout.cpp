@@ -5,7 +5,6 @@
 #include "form/focused_wheel_filter.h"
 #include "form/form1.h"
 #include "form/input_scroll_bar.h"
-#include "form/kept_group_box.h"
 #include "form/picture_box.h"
 #include "form/return_key_filter.h"
 #include "form/twips.h"
@@ -61,13 +60,6 @@ QGroupBox* make_frame(QWidget* parent, const char* name, const QString& caption,
     return placed(new QGroupBox(caption, parent), name, rect);
 }
 
-// The frames under the text boxes and scroll bars, which repaint as the user
-// works, keep their rendering.
-QGroupBox* make_kept_frame(QWidget* parent, const char* name, const QString& caption,
-                           const QRect& rect) {
-    return placed(new KeptGroupBox(caption, parent), name, rect);
-}
-
 QComboBox* make_combo(QWidget* parent, const char* name, const QStringList& items,
                       const QRect& rect) {
     auto* combo = placed(new QComboBox(parent), name, rect);
@@ -102,6 +94,13 @@ QPushButton* make_picture_button(QWidget* parent, const char* name, const char* 
     return button;
 }
 
+// The first row of `box`, a sibling of `frame` that lies over its top
+// border, a row inside the frame's contents: below the border, however the
+// style draws it, with room to spare.
+int first_row_inside(const QGroupBox& frame, const QWidget& box) {
+    return frame.mapTo(box.parentWidget(), frame.contentsRect().topLeft()).y() + 1 - box.y();
+}
+
 // The names of a table's entries as a list shows them, in the table's order.
 template <typename Table> QStringList shown_names(const Table& table) {
     QStringList names;
@@ -124,6 +123,8 @@ void Form1::create_controls() {
         placed(new InputScrollBar(Qt::Horizontal, scale::bar_minimum, scale::bar_maximum, 10, this),
                "HScroll1", twips_rect(1800, 5640, 2775, 255));
     opaque(HScroll1);
+    // Every scale is a valid one: the picture follows the thumb as it is dragged.
+    HScroll1->follow_thumb();
     Label8 = make_label(this, "Label8", "Label8", twips_rect(4680, 5640, 375, 375), true);
     make_label(this, "Label9", "%", twips_rect(5040, 5640, 255, 255));
 
@@ -172,8 +173,7 @@ void Form1::create_sight_frame() {
 }
 
 void Form1::create_input_frame() {
-    Frame1 =
-        make_kept_frame(this, "Frame1", tr("Исходные данные"), twips_rect(5520, 2520, 4815, 1695));
+    Frame1 = make_frame(this, "Frame1", tr("Исходные данные"), twips_rect(5520, 2520, 4815, 1695));
     make_label(Frame1, "Label1", tr("Высота сброса, м"), twips_rect(240, 300, 2415, 375));
     make_label(Frame1, "Label2", tr("Угол пикирования, град"), twips_rect(225, 750, 2415, 375));
     make_label(Frame1, "Label3", tr("Скорость самолета, км/ч"), twips_rect(240, 1200, 2895, 345));
@@ -208,11 +208,15 @@ void Form1::create_input_frame() {
 }
 
 void Form1::create_options_frame() {
-    Frame3 = make_kept_frame(this, "Frame3", tr("Дополнительные настройки"),
-                             twips_rect(5520, 4320, 4815, 1695));
-    Check1 = placed(new WrappingCheckBox(
-                        tr("Учитывать погрешность при определении параметров бомбометания"), this),
-                    "Check1", twips_rect(5640, 4560, 4575, 375));
+    Frame3 = make_frame(this, "Frame3", tr("Дополнительные настройки"),
+                        twips_rect(5520, 4320, 4815, 1695));
+    auto* band =
+        placed(new WrappingCheckBox(
+                   tr("Учитывать погрешность при определении параметров бомбометания"), this),
+               "Check1", twips_rect(5640, 4560, 4575, 375));
+    // It lies over the frame's top border, which its two lines would touch.
+    band->keep_caption_below(first_row_inside(*Frame3, *band));
+    Check1 = band;
     Check2 = placed(new QCheckBox(tr("Показать  маркер цели"), Frame3), "Check2",
                     twips_rect(120, 720, 2175, 375));
     Combo2 = make_combo(Frame3, "Combo2", shown_names(target_routines),

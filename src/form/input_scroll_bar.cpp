@@ -7,13 +7,16 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOptionSlider>
+
+#include <algorithm>
 
 namespace stelovir {
 
 InputScrollBar::InputScrollBar(Qt::Orientation orientation, int minimum, int maximum, int initial,
                                QWidget* parent)
-    : KeptScrollBar(orientation, parent) {
+    : QScrollBar(orientation, parent) {
     setRange(minimum, maximum);
     setSingleStep(1);
     setPageStep(1);
@@ -122,25 +125,77 @@ void InputScrollBar::mousePressEvent(QMouseEvent* event) {
 }
 
 void InputScrollBar::start_repeating() {
-    const SliderAction action = action_of(pressed_);
     // The repeat is set going before the first step, so that a message box
     // the step opens finds it and stops it (finish_press).
-    setRepeatAction(action, 500, 50);
-    triggerAction(action);
-    stop_at_pointer();
+    repeat_waits_ = true;
+    repeat_.start(repeat_delay_ms, Qt::PreciseTimer, this);
+    repeat_step();
     update();
+}
+
+void InputScrollBar::repeat_step() {
+    triggerAction(action_of(pressed_));
+    stop_at_pointer();
 }
 
 // Held in the trough, the thumb stops when it reaches the pointer.
 void InputScrollBar::stop_at_pointer() {
     if ((pressed_ == QStyle::SC_ScrollBarSubPage || pressed_ == QStyle::SC_ScrollBarAddPage) &&
         !rect_of(pressed_).contains(pointer_))
-        setRepeatAction(SliderNoAction);
+        stop_repeating();
+}
+
+void InputScrollBar::stop_repeating() {
+    repeat_.stop();
+    repeat_waits_ = false;
 }
 
 void InputScrollBar::timerEvent(QTimerEvent* event) {
-    QScrollBar::timerEvent(event);
-    stop_at_pointer();
+    if (event->timerId() == repeat_.timerId()) {
+        if (repeat_waits_) {
+            repeat_waits_ = false;
+            repeat_.start(repeat_interval_ms, Qt::PreciseTimer, this);
+        }
+        if (pressed_ != QStyle::SC_None && pointer_on_pressed_)
+            repeat_step();
+        else
+            stop_repeating();
+    } else if (event->timerId() == frame_.timerId()) {
+        // The thumb moved within the frame just ended: its last place shows
+        // now, and the next frame is watched in turn; a quiet frame ends it.
+        if (thumb_moved_in_frame_) {
+            thumb_moved_in_frame_ = false;
+            take_thumb_position();
+        } else {
+            frame_.stop();
+        }
+    } else {
+        QScrollBar::timerEvent(event);
+    }
+}
+
+void InputScrollBar::follow_thumb() {
+    connect(this, &QAbstractSlider::sliderMoved, this, &InputScrollBar::thumb_moved,
+            Qt::UniqueConnection);
+}
+
+// The first move after a quiet frame shows at once; the moves that follow
+// within the frame show together as it ends.
+void InputScrollBar::thumb_moved() {
+    if (frame_.isActive()) {
+        thumb_moved_in_frame_ = true;
+        return;
+    }
+    const QScreen* shown_on = screen();
+    const qreal rate = shown_on && shown_on->refreshRate() > 0 ? shown_on->refreshRate() : 60;
+    frame_.start(std::clamp(qRound(1000 / rate), 4, 50), Qt::PreciseTimer, this);
+    take_thumb_position();
+}
+
+// Once the thumb is let go the toolkit sets the value where it lies.
+void InputScrollBar::take_thumb_position() {
+    if (isSliderDown())
+        setValue(sliderPosition());
 }
 
 void InputScrollBar::mouseMoveEvent(QMouseEvent* event) {
@@ -158,7 +213,7 @@ void InputScrollBar::mouseMoveEvent(QMouseEvent* event) {
     if (on) {
         start_repeating();
     } else {
-        setRepeatAction(SliderNoAction);
+        stop_repeating();
         update();
     }
 }
@@ -178,7 +233,7 @@ void InputScrollBar::finish_press() {
         return;
     pressed_ = QStyle::SC_None;
     pointer_on_pressed_ = false;
-    setRepeatAction(SliderNoAction);
+    stop_repeating();
     update();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form/kept_scroll_bar.h"
-
+#include <QBasicTimer>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace stelovir {
@@ -15,12 +15,17 @@ namespace stelovir {
 // wheel turned away from the user moves the thumb up, or left.
 //
 // A press on an arrow or the trough steps at once and repeats while it is
-// held. finish_press() ends it as if the button had come up: a message box
-// that opens inside the press takes the button's release, which would then
-// never reach the bar.
+// held; held in the trough, the thumb runs to the pointer and stops there.
+// The bar repeats on a timer of its own, so that nothing the toolkit keeps of
+// an earlier drag of the thumb stops it short. finish_press() ends it as if
+// the button had come up: a message box that opens inside the press takes the
+// button's release, which would then never reach the bar.
 //
-// It repaints from kept pictures of its looks (see KeptScrollBar).
-class InputScrollBar final : public KeptScrollBar {
+// A bar that follows its thumb (follow_thumb()) takes the thumb's place as
+// its value while the thumb is dragged, at most once a frame of the screen,
+// so that what the value shows keeps pace with the thumb; otherwise the value
+// changes once, where the thumb is let go.
+class InputScrollBar final : public QScrollBar {
     Q_OBJECT
 public:
     InputScrollBar(Qt::Orientation orientation, int minimum, int maximum, int initial,
@@ -28,6 +33,9 @@ public:
 
     // Stops a press on an arrow or the trough, its repeating included.
     void finish_press();
+
+    // The value follows the thumb while it is dragged.
+    void follow_thumb();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,11 +60,22 @@ private:
     // The value whose thumb position lies at pos.
     int value_at(QPoint pos) const;
     void start_repeating();
+    void repeat_step();
     void stop_at_pointer();
+    void stop_repeating();
+    void thumb_moved();
+    void take_thumb_position();
+
+    static constexpr int repeat_delay_ms = 500;
+    static constexpr int repeat_interval_ms = 50;
 
     QStyle::SubControl pressed_ = QStyle::SC_None; // an arrow or the trough, while held
     bool pointer_on_pressed_ = false;
     QPoint pointer_;
+    QBasicTimer repeat_;
+    bool repeat_waits_ = false; // the first, longer wait before the repeating
+    QBasicTimer frame_;         // paces the value after the dragged thumb
+    bool thumb_moved_in_frame_ = false;
 };
 
 } // namespace stelovir

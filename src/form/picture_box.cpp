@@ -7,8 +7,23 @@
 
 namespace stelovir {
 
+PictureBox::PictureBox(QWidget* parent)
+    : QLabel(parent) {}
+
+// Siblings later among the parent's children lie in front.
+bool PictureBox::covered_by_a_picture_in_front() const {
+    const QObjectList& siblings = parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+        const auto* front = qobject_cast<const PictureBox*>(siblings[i]);
+        if (front && front->isVisible() && front->geometry().intersects(geometry()))
+            return true;
+    }
+    return false;
+}
+
 void PictureBox::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    if (!covered_by_a_picture_in_front())
+        QLabel::paintEvent(event);
     QPainter painter(this);
     const auto* focused = qobject_cast<const PictureBox*>(QApplication::focusWidget());
     if (focused && focused->parentWidget() == parentWidget())

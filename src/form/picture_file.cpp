@@ -14,7 +14,9 @@ QString save_bitmap(const QImage& picture, const QString& path) {
     const QByteArray bytes = encoded_picture(picture, "BMP", dots_per_metre_at_96_dpi);
     if (bytes.isEmpty())
         return QCoreApplication::translate("output", "Картинку не удалось записать в формате BMP");
-    return write_file(bytes, path);
+    // Only a regular file is replaced: a device or FIFO of that name is
+    // refused, never opened, so the window cannot block on it.
+    return write_file(bytes, path, OutputTargets::regular_file_only);
 }
 
 } // namespace stelovir

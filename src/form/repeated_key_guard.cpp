@@ -5,9 +5,24 @@
 
 namespace stelovir {
 
+bool KeyRepeats::is_repeat(const QKeyEvent& key) {
+    if (key.isAutoRepeat())
+        return true;
+    if (key.type() == QEvent::KeyRelease) {
+        last_release_ = Release{key.key(), key.timestamp()};
+        return false;
+    }
+    // A press of the key just released, at the same moment: no hand lets go
+    // and presses again within a few milliseconds.
+    constexpr quint64 same_moment_ms = 5;
+    return last_release_ && last_release_->key == key.key() &&
+           key.timestamp() >= last_release_->time &&
+           key.timestamp() - last_release_->time <= same_moment_ms;
+}
+
 // Watches the whole application only while it has repeats to drop.
 void RepeatedKeyGuard::swallow_repeats() {
-    last_release_.reset();
+    repeats_ = {};
     if (watching_)
         return;
     QCoreApplication::instance()->installEventFilter(this);
@@ -19,17 +34,7 @@ bool RepeatedKeyGuard::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<const QKeyEvent*>(event);
-    if (key->isAutoRepeat())
-        return true;
-    if (type == QEvent::KeyRelease) {
-        last_release_ = Release{key->key(), key->timestamp()};
-        return false;
-    }
-    // A repeat comes as a release and a press at the same moment; one the
-    // platform failed to mark (it may, when busy) is dropped all the same.
-    constexpr quint64 same_moment_ms = 5;
-    if (last_release_ && last_release_->key == key->key() &&
-        key->timestamp() - last_release_->time <= same_moment_ms)
+    if (repeats_.is_repeat(*key))
         return true;
     if (type == QEvent::KeyPress) {
         QCoreApplication::instance()->removeEventFilter(this);

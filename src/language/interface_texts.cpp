@@ -14,13 +14,9 @@ QString shown_entry(std::string_view name) {
 }
 
 CaptionWords interface_caption_words() {
-    std::array<std::string, 4> labels;
-    std::array<std::string, 4> units;
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        labels[i] = QCoreApplication::translate("caption", caption_labels[i]).toStdString();
-        units[i] = QCoreApplication::translate("caption", caption_units[i]).toStdString();
-    }
-    return caption_words(labels, units);
+    return caption_words([](const char* written) {
+        return QCoreApplication::translate("caption", written).toStdString();
+    });
 }
 
 } // namespace stelovir

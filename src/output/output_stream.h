@@ -9,23 +9,37 @@
 
 namespace stelovir {
 
-// Where a command's output goes, written as it is made. A path names a file
-// by the bytes given on the command line; standard output has none.
-// A regular file (or none yet) is written beside its place and put there
-// whole by commit(); a device, FIFO or standard output is written straight
-// into. The first failure is kept: later writes do nothing and commit()
-// reports it. Destroyed without commit(), an earlier file stays as it was
-// and nothing is left behind.
+// Which targets a path may name.
+enum class OutputTargets {
+    any,              // a regular file, a device, a FIFO, standard output
+    regular_file_only // a regular file or none yet; anything else is refused
+};
+
+// Where output goes, written as it is made: the bytes pass through a small
+// buffer to the file or device, so memory stays bounded however long the
+// output. A path names a file by its bytes, used exactly as given; "-",
+// /dev/stdout, /dev/stderr and /dev/fd/N name the program's own streams.
+// A regular file (or none yet) is written beside its place, flushed and
+// checked, and put there whole by commit(): a link to it stays a link. Where
+// the folder refuses a new file while the earlier file may be written, the
+// output is kept aside and the earlier file rewritten in place at commit(),
+// once the room for it is reserved. A device, FIFO or standard output is
+// written straight into, never replaced or created. A link in a sticky
+// world-writable folder is followed only when it belongs to the writer or
+// to the folder's owner. The first failure is kept: later writes do nothing
+// and commit() reports it. Destroyed without commit(), an earlier file stays
+// as it was and nothing is left behind.
 class OutputStream {
 public:
     static OutputStream to_standard_output();
-    static OutputStream to_path(std::string path);
+    static OutputStream to_path(std::string path, OutputTargets targets = OutputTargets::any);
 
     OutputStream(OutputStream&&) noexcept;
     OutputStream& operator=(OutputStream&&) noexcept;
     ~OutputStream();
 
     void write(QByteArrayView bytes);
+    // A failure so far: opening the target, or a write.
     bool failed() const;
     // Empty when everything was written whole, else why not, in the
     // interface's language, with the place it concerns.

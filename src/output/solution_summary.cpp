@@ -34,7 +34,10 @@ QString mark_line(const QString& sign, const BandMark& mark) {
 } // namespace
 
 QString solution_summary(const SightState& drawn) {
-    const ReleaseSolution solved = solve_release(drawn, nominal_inputs(drawn));
+    return solution_summary(solve_release(drawn, nominal_inputs(drawn)));
+}
+
+QString solution_summary(const ReleaseSolution& solved) {
     const QLocale locale = interface_locale();
     return QCoreApplication::translate("output", "Время падения: %1 с\nДальность по земле: %2 м\n"
                                                  "Угол упреждения: %3°\nВынос прицела: %4 мм")

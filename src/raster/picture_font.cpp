@@ -12,6 +12,7 @@ QFont picture_font(double scale) {
     font.setPointSizeF(font_points_at_96_dpi * scale);
     font.setStyleStrategy(
         QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

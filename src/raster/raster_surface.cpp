@@ -3,7 +3,6 @@
 #include "pixels/coverage_mask.h"
 #include "pixels/ellipse_raster.h"
 #include "pixels/line_raster.h"
-#include "raster/vector_state.h"
 
 #include <cmath>
 
@@ -13,10 +12,6 @@ namespace {
 
 QRgb to_qrgb(Colour c) {
     return qRgb(red_of(c), green_of(c), blue_of(c));
-}
-
-bool finite(float v) {
-    return std::isfinite(v);
 }
 
 // How far off the picture a text may start and still be placed exactly; any
@@ -46,12 +41,9 @@ PixelView RasterSurface::pixels() {
     return view;
 }
 
-// A plain fill: every redraw starts with it. The fill is wide enough for the
-// library to use the widest vector stores there are; the solution and the
-// drawing that follow are plain floating point.
+// A plain fill: every redraw starts with it.
 void RasterSurface::Cls() {
     image_.fill(to_qrgb(background_));
-    clear_vector_upper_state();
     last_ellipse_.reset();
 }
 
@@ -64,30 +56,29 @@ void RasterSurface::Line(float x1, float y1, float x2, float y2, Colour colour) 
 }
 
 void RasterSurface::line_px(float x1, float y1, float x2, float y2, Colour colour) {
-    if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2))
+    if (!line_drawable(x1, y1, x2, y2))
         return;
     const double s = pixels_per_mm_;
     draw_line(pixels(), x1 * s, y1 * s, x2 * s, y2 * s, pixel_mask(colour));
 }
 
 void RasterSurface::Circle(float x, float y, float r) {
-    ellipse_px(x, y, r, r);
+    ellipse_px(circle_call(x, y, r));
 }
 
 void RasterSurface::Ellipse(float x, float y, float r, float aspect) {
-    if (!finite(aspect))
-        return;
-    ellipse_px(x, y, r, r * std::fabs(double(aspect)));
+    ellipse_px(ellipse_call(x, y, r, aspect));
 }
 
-void RasterSurface::ellipse_px(float x, float y, double rx, double ry) {
-    if (!finite(x) || !finite(y) || !std::isfinite(rx) || !std::isfinite(ry) || rx < 0 || ry < 0)
+void RasterSurface::ellipse_px(const std::optional<EllipseCall>& ellipse) {
+    if (!ellipse)
         return;
     const double s = pixels_per_mm_;
-    const PixelEllipse e{.cx = x * s, .cy = y * s, .rx = rx * s, .ry = ry * s};
+    const PixelEllipse e{
+        .cx = ellipse->x * s, .cy = ellipse->y * s, .rx = ellipse->rx * s, .ry = ellipse->ry * s};
     std::optional<std::uint32_t> fill;
-    if (fill_style_ == fill_solid)
-        fill = pixel_mask(fill_color_);
+    if (FillStyle() == fill_solid)
+        fill = pixel_mask(FillColor());
     // The mask pen makes drawing the same shape again a no-op, whatever lines
     // were drawn in between: the moving-target dot comes once per outline
     // segment, all at one place.
@@ -99,7 +90,7 @@ void RasterSurface::ellipse_px(float x, float y, double rx, double ry) {
 }
 
 void RasterSurface::Arc(float x, float y, float r, float start, float end) {
-    if (!finite(x) || !finite(y) || !finite(r) || r < 0 || !finite(start) || !finite(end))
+    if (!arc_drawable(x, y, r, start, end))
         return;
     const double s = pixels_per_mm_;
     outline_arc(pixels(), {.cx = x * s, .cy = y * s, .rx = r * s, .ry = r * s}, start, end,
@@ -107,10 +98,9 @@ void RasterSurface::Arc(float x, float y, float r, float start, float end) {
 }
 
 void RasterSurface::Print(std::string_view text) {
-    const double x = current_x_ * pixels_per_mm_;
-    const double y = current_y_ * pixels_per_mm_;
-    if (std::isfinite(x) && std::isfinite(y) && std::fabs(x) < text_reach_px &&
-        std::fabs(y) < text_reach_px) {
+    const double x = CurrentX() * pixels_per_mm_;
+    const double y = CurrentY() * pixels_per_mm_;
+    if (text_position_within(x, y, text_reach_px)) {
         const std::uint32_t ink = pixel_mask(foreground_);
         const CoverageMask& mask = text_cache_.mask(text, pixel_mask(background_), ink);
         blend_coverage(pixels(), static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
@@ -119,8 +109,8 @@ void RasterSurface::Print(std::string_view text) {
         // longer a no-op.
         last_ellipse_.reset();
     }
-    current_x_ = 0;
-    current_y_ = static_cast<float>(current_y_ + text_cache_.line_height_px() / pixels_per_mm_);
+    move_text_position(
+        0, static_cast<float>(CurrentY() + text_cache_.line_height_px() / pixels_per_mm_));
 }
 
 } // namespace stelovir

@@ -2,6 +2,7 @@
 
 #include "pixels/pixel_view.h"
 #include "raster/text_mask_cache.h"
+#include "surface/drawable_calls.h"
 #include "surface/picture_size.h"
 #include "surface/surface.h"
 
@@ -26,7 +27,6 @@ public:
 
     // The kept picture: what the window shows and what a save writes.
     const QImage& image() const { return image_; }
-    double pixels_per_mm() const { return pixels_per_mm_; }
 
     void Cls() override;
     void Line(float x1, float y1, float x2, float y2) override;
@@ -34,24 +34,13 @@ public:
     void Circle(float x, float y, float r) override;
     void Arc(float x, float y, float r, float start, float end) override;
     void Ellipse(float x, float y, float r, float aspect) override;
-
-    void FillStyle(int style) override { fill_style_ = style; }
-    int FillStyle() const override { return fill_style_; }
-    void FillColor(Colour colour) override { fill_color_ = colour; }
-    Colour FillColor() const override { return fill_color_; }
-
-    void CurrentX(float x) override { current_x_ = x; }
-    float CurrentX() const override { return current_x_; }
-    void CurrentY(float y) override { current_y_ = y; }
-    float CurrentY() const override { return current_y_; }
-
     void Print(std::string_view text) override;
 
 private:
     // The picture's pixels for writing; detaches a picture shared with a copy.
     PixelView pixels();
     void line_px(float x1, float y1, float x2, float y2, Colour colour);
-    void ellipse_px(float x, float y, double rx, double ry);
+    void ellipse_px(const std::optional<EllipseCall>& ellipse);
 
     // The last circle or ellipse drawn since the picture was cleared or text
     // was printed, in pixels, with its fill.
@@ -66,10 +55,6 @@ private:
     PixelView view_; // the picture's size and row length, without its pixels
     Colour foreground_ = colours::black;
     Colour background_ = colours::face;
-    int fill_style_ = fill_solid;
-    Colour fill_color_ = colours::black;
-    float current_x_ = 0;
-    float current_y_ = 0;
     TextMaskCache text_cache_;
     std::optional<DrawnEllipse> last_ellipse_;
 };

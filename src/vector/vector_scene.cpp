@@ -18,10 +18,6 @@ namespace {
 // draw for real inputs ever lies; a shape reaching it is cut or left out.
 constexpr double reach_mm = 1000;
 
-bool finite(double v) {
-    return std::isfinite(v);
-}
-
 // The part of the segment inside the rectangle (Liang-Barsky); nothing when
 // it misses it.
 std::optional<std::pair<QPointF, QPointF>> clipped(QPointF p, QPointF q, const QRectF& box) {
@@ -77,7 +73,7 @@ void VectorScene::Line(float x1, float y1, float x2, float y2) {
 }
 
 void VectorScene::Line(float x1, float y1, float x2, float y2, Colour colour) {
-    if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2))
+    if (!line_drawable(x1, y1, x2, y2))
         return;
     const double pen = pen_width_mm;
     QPointF from(x1, y1);
@@ -94,29 +90,24 @@ void VectorScene::Line(float x1, float y1, float x2, float y2, Colour colour) {
 }
 
 void VectorScene::Circle(float x, float y, float r) {
-    ellipse(x, y, r, r);
+    ellipse(circle_call(x, y, r));
 }
 
 void VectorScene::Ellipse(float x, float y, float r, float aspect) {
-    if (!finite(aspect))
-        return;
-    ellipse(x, y, r, r * std::fabs(double(aspect)));
+    ellipse(ellipse_call(x, y, r, aspect));
 }
 
-void VectorScene::ellipse(double x, double y, double rx, double ry) {
-    if (!finite(x) || !finite(y) || !finite(rx) || !finite(ry) || rx < 0 || ry < 0)
+void VectorScene::ellipse(const std::optional<EllipseCall>& e) {
+    if (!e || !within_reach(reach_mm, {e->x, e->y, e->rx, e->ry}))
         return;
-    if (std::max({std::fabs(x), std::fabs(y), rx, ry}) > reach_mm)
-        return;
-    if (fill_style_ == fill_solid)
-        add(ellipse_mark(Mark::Kind::ellipse_fill, fill_color_, QPointF(x, y), rx, ry));
-    add(ellipse_mark(Mark::Kind::ellipse_outline, foreground_, QPointF(x, y), rx, ry));
+    const QPointF centre(e->x, e->y);
+    if (FillStyle() == fill_solid)
+        add(ellipse_mark(Mark::Kind::ellipse_fill, FillColor(), centre, e->rx, e->ry));
+    add(ellipse_mark(Mark::Kind::ellipse_outline, foreground_, centre, e->rx, e->ry));
 }
 
 void VectorScene::Arc(float x, float y, float r, float start, float end) {
-    if (!finite(x) || !finite(y) || !finite(r) || r < 0 || !finite(start) || !finite(end))
-        return;
-    if (std::max({std::fabs(double(x)), std::fabs(double(y)), double(r)}) > reach_mm)
+    if (!arc_drawable(x, y, r, start, end) || !within_reach(reach_mm, {x, y, r}))
         return;
     const ArcSweep arc = arc_sweep(start, end);
     if (arc.sweep == 0) {
@@ -140,9 +131,9 @@ void VectorScene::ensure_font() {
 
 void VectorScene::Print(std::string_view text) {
     ensure_font();
-    const double x = current_x_;
-    const double y = current_y_;
-    if (finite(x) && finite(y) && std::fabs(x) < reach_mm && std::fabs(y) < reach_mm) {
+    const double x = CurrentX();
+    const double y = CurrentY();
+    if (text_position_within(x, y, reach_mm)) {
         const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         const QImage device = metric_device();
         const QFontMetricsF metrics(font_, &device);
@@ -153,8 +144,7 @@ void VectorScene::Print(std::string_view text) {
                             ink.width() * mm_per_metric_dot, ink.height() * mm_per_metric_dot);
         add(text_mark(foreground_, baseline, line, bounds));
     }
-    current_x_ = 0;
-    current_y_ = static_cast<float>(current_y_ + line_height_mm_);
+    move_text_position(0, static_cast<float>(CurrentY() + line_height_mm_));
 }
 
 } // namespace stelovir

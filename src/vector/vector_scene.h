@@ -1,11 +1,13 @@
 #pragma once
 
+#include "surface/drawable_calls.h"
 #include "surface/surface.h"
 #include "vector/mark.h"
 
 #include <QFont>
 #include <QSizeF>
 
+#include <optional>
 #include <vector>
 
 namespace stelovir {
@@ -32,31 +34,16 @@ public:
     void Circle(float x, float y, float r) override;
     void Arc(float x, float y, float r, float start, float end) override;
     void Ellipse(float x, float y, float r, float aspect) override;
-
-    void FillStyle(int style) override { fill_style_ = style; }
-    int FillStyle() const override { return fill_style_; }
-    void FillColor(Colour colour) override { fill_color_ = colour; }
-    Colour FillColor() const override { return fill_color_; }
-
-    void CurrentX(float x) override { current_x_ = x; }
-    float CurrentX() const override { return current_x_; }
-    void CurrentY(float y) override { current_y_ = y; }
-    float CurrentY() const override { return current_y_; }
-
     void Print(std::string_view text) override;
 
 private:
-    void ellipse(double x, double y, double rx, double ry);
+    void ellipse(const std::optional<EllipseCall>& ellipse);
     // Keeps the mark when it can show in the picture.
     void add(Mark mark);
     void ensure_font();
 
     QSizeF size_mm_;
     Colour foreground_ = colours::black;
-    int fill_style_ = fill_solid;
-    Colour fill_color_ = colours::black;
-    float current_x_ = 0;
-    float current_y_ = 0;
     std::vector<Mark> marks_;
     bool font_ready_ = false;
     QFont font_;

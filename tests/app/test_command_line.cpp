@@ -4,6 +4,9 @@
 // unnoticed.
 #include "support/program_run.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using stelovir::testing::ProgramRun;
@@ -25,6 +28,7 @@ private slots:
     void version();
     void malformed_data();
     void malformed();
+    void examples_run();
 };
 
 void CommandLineTest::help_data() {
@@ -43,10 +47,19 @@ void CommandLineTest::help() {
     QVERIFY2(out.contains("stelovir render"), qPrintable(out));
     // Every command and every option, and an example of each command.
     for (const char* word :
-         {"render", "solve", "table", "card", "--height", "--angle", "--speed", "--scale",
-          "--reticle", "--target", "--target-speed", "--errors", "--center", "--output", "--format",
-          "--dpi", "--page", "--help", "--version"})
+         {"render",   "solve",    "table",     "card",     "--height",       "--angle",
+          "--speed",  "--scale",  "--reticle", "--target", "--target-speed", "--errors",
+          "--center", "--output", "--format",  "--dpi",    "--page",         "--units",
+          "--batch",  "--lang",   "--help",    "--version"})
         QVERIFY2(out.contains(word), word);
+    // Which way a target speed moves the target, the units, the limits and
+    // every exit status.
+    for (const char* words :
+         {"с положительной", "цель уходит от самолета", "с отрицательной", "любое число",
+          "1500ft, 240kt, 300mph, 120m/s", "милах НАТО, 6400 в круге", "не больше 1000 строк",
+          "не больше 1 000 000 строк", "0 — готово", "1 — файл не записан", "2 — неверный вызов",
+          "3 — окну не найден дисплей", "в любом регистре"})
+        QVERIFY2(out.contains(QString::fromUtf8(words)), words);
     for (const char* example :
          {"stelovir render --", "stelovir solve --", "stelovir table --", "stelovir card --"})
         QVERIFY2(out.contains(example), example);
@@ -85,6 +98,11 @@ void CommandLineTest::malformed_data() {
     QTest::newRow("missing value") << QStringList{"solve", "--height"} << "«--height»";
     QTest::newRow("given twice") << QStringList{"solve", "--angle", "5", "--angle", "6"}
                                  << "«--angle» указан дважды";
+    QTest::newRow("given three times")
+        << QStringList{"solve", "--angle", "5", "--angle", "6", "--angle", "7"}
+        << "«--angle» указан 3 раза";
+    QTest::newRow("a long option quoted short")
+        << QStringList{"--" + QString(1000, 'x')} << "«--" + QString(38, 'x') + "…»";
     QTest::newRow("second command") << QStringList{"solve", "table"} << "«table»";
     QTest::newRow("lone dashes") << QStringList{"--"} << "«--»";
     QTest::newRow("toolkit option without its value")
@@ -99,6 +117,37 @@ void CommandLineTest::malformed() {
     QCOMPARE(run_.out, QByteArray());
     QVERIFY2(run_.err.contains(message), qPrintable(run_.err));
     QVERIFY2(run_.err.contains("--help"), qPrintable(run_.err));
+}
+
+// Every example the help gives runs as written, in a folder of its own.
+void CommandLineTest::examples_run() {
+    const QString help = QString::fromUtf8(run({"--help"}).out);
+    // The lines after the heading, up to the blank line that ends them.
+    const QStringList lines = help.section(QStringLiteral("Примеры:\n"), 1).split('\n');
+    int examples = 0;
+    for (const QString& line : lines) {
+        const QString example = line.trimmed();
+        if (example.isEmpty())
+            break;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QProcess shell;
+        shell.setWorkingDirectory(dir.path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "no-such-platform");
+        environment.remove("DISPLAY");
+        shell.setProcessEnvironment(environment);
+        // The program as the examples name it.
+        QString command = example;
+        command.replace(QRegularExpression("(^|\\| )stelovir "),
+                        QStringLiteral("\\1'%1' ").arg(QStringLiteral(STELOVIR_BINARY)));
+        shell.start("sh", {"-c", command});
+        QVERIFY(shell.waitForFinished(60000));
+        QVERIFY2(shell.exitCode() == 0,
+                 qPrintable(example + "\n" + QString::fromUtf8(shell.readAllStandardError())));
+        ++examples;
+    }
+    QVERIFY(examples >= 7);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

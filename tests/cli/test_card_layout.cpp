@@ -50,6 +50,9 @@ private slots:
     void every_text_fits();
     void long_table_goes_on_over_pages();
     void a_text_too_wide_is_found();
+    void type_grows_with_the_page_data();
+    void type_grows_with_the_page();
+    void a_number_keeps_its_unit();
 };
 
 void CardLayoutTest::every_text_fits_data() {
@@ -128,6 +131,55 @@ void CardLayoutTest::a_text_too_wide_is_found() {
     content.inputs.push_back(QString(300, QLatin1Char('x')));
     const CardLayout layout = laid_out(content, QPageSize::A5);
     QCOMPARE(layout.not_fitting, std::vector<QString>{QString(300, QLatin1Char('x'))});
+}
+
+void CardLayoutTest::type_grows_with_the_page_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("A5") << int(QPageSize::A5) << 1.0 << 9;
+    QTest::newRow("A4") << int(QPageSize::A4) << 210.0 / 148 << 15;
+    QTest::newRow("letter") << int(QPageSize::Letter) << 215.9 / 148 << 13;
+}
+
+// A larger page takes larger type and more rows, and its table reaches
+// towards the page's foot instead of leaving a third of it empty.
+void CardLayoutTest::type_grows_with_the_page() {
+    QFETCH(int, page);
+    QFETCH(double, scale);
+    QFETCH(int, rows);
+    const QSizeF page_mm =
+        QPageSize(static_cast<QPageSize::PageSizeId>(page)).size(QPageSize::Millimeter);
+    QCOMPARE(default_card_rows(page_mm), rows);
+    const PictureInputs inputs = inputs_of({"--errors", "50,5,50"});
+    const CardContent content =
+        card_content(inputs, heights_around(inputs.setup.state.drop_height, rows));
+    const CardLayout layout = laid_out(content, static_cast<QPageSize::PageSizeId>(page));
+    QCOMPARE(layout.pages.size(), std::size_t{1});
+    QVERIFY(qAbs(layout.type_scale - scale) < 0.01);
+    QCOMPARE(card_font(CardFont::table, layout.type_scale).pointSizeF(), 8 * scale);
+    double lowest = 0;
+    for (const PlacedText& text : layout.pages.front().texts)
+        lowest = std::max(lowest, text.ink.bottom());
+    QVERIFY2(lowest > 0.8 * page_mm.height(), qPrintable(QString::number(lowest)));
+    QVERIFY(layout.content.bottom() >= lowest);
+}
+
+void CardLayoutTest::a_number_keeps_its_unit() {
+    CardContent content = card_content(inputs_of({}), heights_around(400));
+    const QString marks =
+        QString("Отметка «+» (395 м, 65°, 445 км/ч): вынос прицела 18,7 мм. ").repeated(4);
+    content.solution.push_back(marks);
+    const CardLayout layout = laid_out(content, QPageSize::A5);
+    int pieces = 0;
+    for (const PlacedText& text : layout.pages.front().texts) {
+        if (!marks.contains(text.text) || text.text.size() < 5)
+            continue;
+        ++pieces;
+        // Every number of the text is followed by its unit.
+        QVERIFY2(!text.text.back().isDigit(), qPrintable(text.text));
+    }
+    QVERIFY(pieces > 2); // the text did wrap
 }
 
 QTEST_MAIN(CardLayoutTest)

@@ -94,7 +94,7 @@ void CommandsTest::solve_prints_the_window_readout() {
     QCOMPARE(run_.exit_code, 0);
     QCOMPARE(QString::fromUtf8(run_.out),
              QStringLiteral("Время падения: 3,28 с\nДальность по земле: 200,5 м\n"
-                            "Угол упреждения: 3,38°\nВынос прицела: 23,6 мм\n"));
+                            "Угол упреждения: 3,38° (60,1 мил)\nВынос прицела: 23,6 мм\n"));
     QCOMPARE(run_.err, QString());
 }
 
@@ -126,12 +126,14 @@ void CommandsTest::solve_json_and_csv_in_full() {
     QCOMPARE(csv.exit_code, 0);
     const QStringList rows = lines_of(csv.out);
     QCOMPARE(rows.size(), 4);
-    QCOMPARE(rows[0], QStringLiteral("solution,height_m,angle_deg,speed_kmh,fall_time_s,"
-                                     "ground_range_m,lead_angle_deg,sight_offset_mm"));
+    QCOMPARE(rows[0],
+             QStringLiteral("solution,height_m,angle_deg,speed_kmh,fall_time_s,"
+                            "ground_range_m,lead_angle_deg,lead_angle_mil,sight_offset_mm"));
     const QStringList fields = rows[1].split(',');
     QCOMPARE(fields[0], QStringLiteral("nominal"));
     QCOMPARE(fields[4].toDouble(), expected.fall_time);
-    QCOMPARE(fields[7].toDouble(), double(expected.sight_offset));
+    QCOMPARE(fields[7].toDouble(), lead_angle_degrees(expected) * 6400 / 360);
+    QCOMPARE(fields[8].toDouble(), double(expected.sight_offset));
     QVERIFY(rows[2].startsWith("plus,1150,75,550,"));
     QVERIFY(rows[3].startsWith("minus,1250,65,450,"));
 }
@@ -150,7 +152,7 @@ void CommandsTest::solve_band_without_a_solution() {
     QVERIFY(doc["plus"].toObject()["sight_offset_mm"].isNull());
     QVERIFY(doc["minus"].toObject()["sight_offset_mm"].isDouble());
     QCOMPARE(lines_of(run(QStringList{"solve", "--format", "csv"} + inputs).out)[2],
-             QStringLiteral("plus,0,60,440,,,,"));
+             QStringLiteral("plus,0,60,440,,,,,"));
 }
 
 void CommandsTest::notes_on_values_the_window_reads_otherwise() {
@@ -211,7 +213,27 @@ void CommandsTest::rejected_values_data() {
     QTest::newRow("solve format") << QStringList{"solve", "--format", "md"} << "«md»";
     QTest::newRow("table format") << QStringList{"table", "--format", "text"} << "«text»";
     QTest::newRow("page") << QStringList{"card", "--page", "A3", "-o", "x.pdf"} << "«A3»";
-    QTest::newRow("render without a file") << QStringList{"render"} << "-o";
+    QTest::newRow("render without a file")
+        << QStringList{"render"}
+        << "команде render нужен файл: -o ФАЙЛ, а для стандартного вывода — формат: --format "
+           "bmp, png, svg или pdf";
+    QTest::newRow("render to standard output without a format")
+        << QStringList{"render", "-o", "-"}
+        << "«-»: имя файла картинки должно кончаться на .bmp, .png, .svg или .pdf, иначе "
+           "укажите формат: --format bmp, png, svg или pdf";
+    QTest::newRow("render --format against the extension")
+        << QStringList{"render", "--format", "png", "-o", "x.BMP"}
+        << "«x.BMP»: расширение имени файла (.bmp) не совпадает с --format png";
+    QTest::newRow("render format") << QStringList{"render", "--format", "gif"}
+                                   << "--format «gif»: render пишет в форматах bmp, png, svg, pdf";
+    QTest::newRow("dpi for a vector drawing --format names")
+        << QStringList{"render", "--format", "PDF", "--dpi", "300"} << "--dpi относится";
+    QTest::newRow("card without a file")
+        << QStringList{"card"}
+        << "команде card нужен файл: -o ФАЙЛ.pdf, или -o - для стандартного "
+           "вывода";
+    QTest::newRow("card takes no format") << QStringList{"card", "--format", "pdf", "-o", "-"}
+                                          << "параметр «--format» не относится к команде card";
     QTest::newRow("picture extension") << QStringList{"render", "-o", "x.jpg"} << "«x.jpg»";
     QTest::newRow("card extension") << QStringList{"card", "-o", "x.svg"} << "«x.svg»";
     QTest::newRow("grid for one value")
@@ -236,7 +258,7 @@ void CommandsTest::rejected_values_data() {
         << QStringLiteral("1\u00a0000\u00a0000");
     QTest::newRow("card table too long")
         << QStringList{"card", "--height", "100:3000:1", "-o", "x.pdf"}
-        << QStringLiteral("1\u00a0000");
+        << QStringLiteral("вышло бы 2901 строка, а можно не больше 1000");
 }
 
 void CommandsTest::rejected_values() {
@@ -282,13 +304,14 @@ void CommandsTest::table_rows_in_order() {
     const QStringList rows = lines_of(run_.out);
     if (format == "csv") {
         QCOMPARE(rows.size(), 10);
-        QCOMPARE(rows[0], QStringLiteral("height_m,angle_deg,speed_kmh,fall_time_s,"
-                                         "ground_range_m,lead_angle_deg,sight_offset_mm"));
+        QCOMPARE(rows[0],
+                 QStringLiteral("height_m,angle_deg,speed_kmh,fall_time_s,"
+                                "ground_range_m,lead_angle_deg,lead_angle_mil,sight_offset_mm"));
         for (std::size_t i = 0; i < order.size(); ++i) {
             const QStringList fields = rows[static_cast<qsizetype>(i) + 1].split(',');
             QCOMPARE(fields[0].toDouble(), order[i].first);
             QCOMPARE(fields[1].toDouble(), order[i].second);
-            QCOMPARE(fields[6].toDouble(),
+            QCOMPARE(fields[7].toDouble(),
                      double(solution_for(order[i].first, order[i].second, 300).sight_offset));
         }
         return;
@@ -299,10 +322,11 @@ void CommandsTest::table_rows_in_order() {
     // Rounded as the window's readout rounds, with a decimal comma.
     const ReleaseSolution first = solution_for(200, 30, 300);
     const QLocale russian(QLocale::Russian, QLocale::Russia);
-    QCOMPARE(rows[2], QStringLiteral("| 200 | 30 | 300 | %1 | %2 | %3 | %4 |")
+    QCOMPARE(rows[2], QStringLiteral("| 200 | 30 | 300 | %1 | %2 | %3 | %4 | %5 |")
                           .arg(russian.toString(first.fall_time, 'f', 2),
                                russian.toString(first.ground_range, 'f', 1),
                                russian.toString(lead_angle_degrees(first), 'f', 2),
+                               russian.toString(lead_angle_degrees(first) * 6400 / 360, 'f', 1),
                                russian.toString(first.sight_offset, 'f', 1)));
 }
 
@@ -315,18 +339,37 @@ void CommandsTest::table_of_a_hundred_thousand_rows() {
 
 void CommandsTest::render_formats_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("format"); // given to --format; "" for none
     QTest::addColumn<QByteArray>("start");
-    QTest::newRow("bmp") << "sight.bmp" << QByteArray("BM");
-    QTest::newRow("png") << "sight.PNG" << QByteArray("\x89PNG");
-    QTest::newRow("svg") << "sight.svg" << QByteArray("<?xml");
-    QTest::newRow("pdf") << "sight.pdf" << QByteArray("%PDF");
+    QTest::newRow("bmp") << "sight.bmp"
+                         << "" << QByteArray("BM");
+    QTest::newRow("png") << "sight.PNG"
+                         << "" << QByteArray("\x89PNG");
+    QTest::newRow("svg") << "sight.svg"
+                         << "" << QByteArray("<?xml");
+    QTest::newRow("pdf") << "sight.pdf"
+                         << "" << QByteArray("%PDF");
+    QTest::newRow("--format agreeing with the extension in another case")
+        << "sight.png"
+        << "PNG" << QByteArray("\x89PNG");
+    QTest::newRow("--format for a name without an extension") << "sight"
+                                                              << "bmp" << QByteArray("BM");
+    QTest::newRow("--format beside an extension that names no format")
+        << "sight.image"
+        << "Svg" << QByteArray("<?xml");
+    QTest::newRow("--format pdf") << "sight.out"
+                                  << "pdf" << QByteArray("%PDF");
 }
 
 void CommandsTest::render_formats() {
     QFETCH(QString, name);
+    QFETCH(QString, format);
     QFETCH(QByteArray, start);
-    const ProgramRun run_ = run({"render", "--target", "carrier", "--target-speed", "36",
-                                 "--errors", "50,5,50", "-o", name});
+    QStringList arguments{"render",  "--target", "carrier", "--target-speed", "36", "--errors",
+                          "50,5,50", "-o",       name};
+    if (!format.isEmpty())
+        arguments << "--format" << format;
+    const ProgramRun run_ = run(arguments);
     QCOMPARE(run_.exit_code, 0);
     QCOMPARE(run_.err, QString());
     QVERIFY(read_all(file(name)).startsWith(start));
@@ -410,8 +453,8 @@ void CommandsTest::card_pages() {
         QVERIFY(text.contains(QStringLiteral("Страница 2 из")));
         QVERIFY(text.contains(QStringLiteral("3000")));
     }
-    for (const char* words : {"Исходные данные", "Высота сброса, м: 400", "Решение",
-                              "Время падения: 3,28 с", "Вынос, мм"})
+    for (const char* words :
+         {"Исходные данные", "Высота сброса, м: 400", "Решение", "Время падения: 3,28 с", "Вынос,"})
         QVERIFY2(text.contains(QString::fromUtf8(words)), words);
     // Drawn, not pasted in as an image.
     const QString images = *poppler("pdfimages", {"-list", file("card.pdf")});

@@ -18,11 +18,11 @@ using stelovir::testing::ProgramRun;
 
 namespace {
 
-const QString english_readout = QStringLiteral(
-    "Fall time: 3.28 s\nGround range: 200.5 m\nLead angle: 3.38°\nSight offset: 23.6 mm\n");
+const QString english_readout = QStringLiteral("Fall time: 3.28 s\nGround range: 200.5 m\nLead "
+                                               "angle: 3.38° (60.1 mil)\nSight offset: 23.6 mm\n");
 const QString russian_readout =
     QStringLiteral("Время падения: 3,28 с\nДальность по земле: 200,5 м\n"
-                   "Угол упреждения: 3,38°\nВынос прицела: 23,6 мм\n");
+                   "Угол упреждения: 3,38° (60,1 мил)\nВынос прицела: 23,6 мм\n");
 
 } // namespace
 
@@ -138,6 +138,18 @@ void EnglishCommandsTest::messages_data() {
     QTest::newRow("rejected height")
         << QStringList{"render", "--lang", "en", "--height", "5000", "-o", "x.bmp"}
         << "stelovir: --height “5000”: Range of values: 100 to 3000\n";
+    QTest::newRow("a count of one, in English")
+        << QStringList{"table", "--lang", "en", "--height", "100:1100:1", "--angle", "1:90:0.089"}
+        << "stelovir: the table would have 1,002,001 rows, and at most 1,000,000 are allowed\n";
+    QTest::newRow("a card's rows")
+        << QStringList{"card", "--lang", "en", "--height", "100:1100:1", "-o", "x.pdf"}
+        << "stelovir: the card's table would have 1001 rows, and at most 1000 are allowed\n";
+    QTest::newRow("three times")
+        << QStringList{"solve", "--lang", "en", "--angle", "1", "--angle", "2", "--angle", "3"}
+        << "stelovir: the option “--angle” is given 3 times\nHelp: stelovir --help\n";
+    QTest::newRow("a value in feet")
+        << QStringList{"solve", "--lang", "en", "--height", "20000FT"}
+        << "stelovir: --height “20000FT” (6096\u00a0m): Range of values: 100 to 3000\n";
     QTest::newRow("rejected in a grid")
         << QStringList{"table", "--lang", "en", "--angle", "10:95:5"}
         << "stelovir: --angle “10:95:5”, value 95: Range of values: 1 to 90\n";
@@ -166,17 +178,17 @@ void EnglishCommandsTest::band_and_table() {
     QCOMPARE(solve.exit_code, 0);
     const QStringList lines = QString::fromUtf8(solve.out).split('\n');
     QCOMPARE(lines.value(0), QString("Fall time: 8.39 s"));
-    QCOMPARE(lines.value(4), QString("Mark “+” (1,184 m, 65°, 490 km/h): sight offset 36.4 mm"));
-    QCOMPARE(lines.value(5), QString("Mark “−” (1,284 m, 55°, 390 km/h): sight offset 72.9 mm"));
+    QCOMPARE(lines.value(4), QString("Mark “+” (1184 m, 65°, 490 km/h): sight offset 36.4 mm"));
+    QCOMPARE(lines.value(5), QString("Mark “−” (1284 m, 55°, 390 km/h): sight offset 72.9 mm"));
 
     const ProgramRun table =
         run({"table", "--lang", "en", "--height", "400:500:100", "--format", "md"});
     QCOMPARE(table.exit_code, 0);
     QCOMPARE(QString::fromUtf8(table.out).section('\n', 0, 0),
              QString("| Release height, m | Dive angle, deg | Aircraft speed, km/h | Fall time, s "
-                     "| Ground range, m | Lead angle, ° | Sight offset, mm |"));
+                     "| Ground range, m | Lead angle, ° | Lead angle, mil | Sight offset, mm |"));
     QCOMPARE(QString::fromUtf8(table.out).section('\n', 2, 2),
-             QString("| 400 | 60 | 440 | 3.28 | 200.5 | 3.38 | 23.6 |"));
+             QString("| 400 | 60 | 440 | 3.28 | 200.5 | 3.38 | 60.1 | 23.6 |"));
     // The machine formats stay as they are.
     const ProgramRun csv = run({"table", "--lang", "en", "--height", "400"});
     QCOMPARE(csv.out, run({"table", "--height", "400"}).out);

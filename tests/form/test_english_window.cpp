@@ -238,7 +238,7 @@ void EnglishWindowTest::caption_and_readout() {
     QCOMPARE(interface_caption_words().before[0], std::string(" Release height: "));
     QCOMPARE(interface_caption_words().after[1], std::string(" deg"));
     QCOMPARE(f.form->picture(), drawn(controls, interface_caption_words()));
-    QVERIFY(f.form->picture() != drawn(controls, written_caption_words()));
+    QVERIFY(f.form->picture() != drawn(controls, caption_words()));
     QCOMPARE(f.form->solution_text(),
              QString("Fall time: 3.28 s\nGround range: 200.5 m\nLead angle: 3.38°\n"
                      "Sight offset: 23.6 mm"));

@@ -2,11 +2,14 @@
 #include "form/picture_file.h"
 #include "form_fixture.h"
 #include "support/in_temporary_directory.h"
+#include "unprivileged_rerun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace stelovir;
 using stelovir::testing::FormFixture;
@@ -133,24 +136,32 @@ void FormCommandsTest::failed_save_is_reported_and_keeps_the_earlier_file_data()
     QTest::addColumn<QString>("obstacle");
     QTest::newRow("a directory of that name") << "directory";
     QTest::newRow("a file and directory that cannot be written") << "read-only";
+    // Refused without being opened: the window never waits for a reader.
+    QTest::newRow("a FIFO of that name") << "FIFO";
 }
 
 void FormCommandsTest::failed_save_is_reported_and_keeps_the_earlier_file() {
     QFETCH(QString, obstacle);
+    if (obstacle == "read-only")
+        STELOVIR_RUN_UNPRIVILEGED();
     InTemporaryDirectory dir;
     FormFixture f;
     if (obstacle == "directory") {
         QVERIFY(QDir(dir.path(".")).mkdir("Bomb_sight.bmp"));
+    } else if (obstacle == "FIFO") {
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.path("Bomb_sight.bmp")).constData(), 0644), 0);
     } else {
         // An earlier picture that must survive: neither it nor its
         // directory may be written.
         f.click("Command4");
         QVERIFY(QFile::setPermissions(dir.path("Bomb_sight.bmp"), QFile::ReadOwner));
         QVERIFY(QFile::setPermissions(dir.path("."), QFile::ReadOwner | QFile::ExeOwner));
-        if (QFile probe(dir.path("probe")); probe.open(QIODevice::WriteOnly))
-            QSKIP("running with rights that ignore directory permissions");
+        QFile probe(dir.path("probe"));
+        QVERIFY2(!probe.open(QIODevice::WriteOnly), "the folder's permissions are ignored");
     }
     const QByteArray earlier = [&] {
+        if (obstacle == "FIFO")
+            return QByteArray();
         QFile file(dir.path("Bomb_sight.bmp"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
@@ -159,17 +170,27 @@ void FormCommandsTest::failed_save_is_reported_and_keeps_the_earlier_file() {
     QCOMPARE(f.messages.size(), std::size_t{1});
     QCOMPARE(f.messages[0].icon, MessageIcon::Error);
     QVERIFY(f.messages[0].text.contains("Bomb_sight.bmp"));
+    const QString reason = obstacle == "directory" ? "На месте файла находится каталог: "
+                           : obstacle == "FIFO" ? "На месте файла находится канал (FIFO): "
+                                                : "Нет доступа: ";
+    QVERIFY2(f.messages[0].text.endsWith(reason + dir.path("Bomb_sight.bmp")),
+             qPrintable(f.messages[0].text));
     QCOMPARE(f.messages[0].title, QString("Ошибка сохранения"));
     QFile::setPermissions(dir.path("."), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (obstacle == "directory") {
         QVERIFY(QFileInfo(dir.path("Bomb_sight.bmp")).isDir());
+    } else if (obstacle == "FIFO") {
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(dir.path("Bomb_sight.bmp")).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
     } else {
         QFile file(dir.path("Bomb_sight.bmp"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), earlier);
     }
     // Nothing half-written is left beside it, and the window goes on.
-    QCOMPARE(QDir(dir.path(".")).entryList(QDir::Files).size(), obstacle == "directory" ? 0 : 1);
+    QCOMPARE(QDir(dir.path(".")).entryList(QDir::Files | QDir::System | QDir::Hidden).size(),
+             obstacle == "directory" ? 0 : 1);
     f.click("Command8");
     QCOMPARE(f.state().center_y, 43);
 }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 
 #include <cmath>
 
@@ -46,6 +47,7 @@ private slots:
     void scale_label_data();
     void scale_label();
     void dragging_changes_once_on_release();
+    void dragged_scale_follows_once_a_frame();
     void context_menu_moves_the_way_it_says_data();
     void context_menu_moves_the_way_it_says();
     void tooltip_tells_the_solution_drawn();
@@ -319,6 +321,51 @@ void FormInputsTest::dragging_changes_once_on_release() {
     QCOMPARE(f.form->redraw_count(), before + 1);
 }
 
+// The scale's value follows its dragged thumb: the first move shows at once,
+// the moves after it within a frame of the screen together at its end.
+void FormInputsTest::dragged_scale_follows_once_a_frame() {
+    FormFixture f;
+    auto* scale = f.control<QScrollBar>("HScroll1");
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QStyleOptionSlider option;
+    option.initFrom(scale);
+    option.orientation = Qt::Horizontal;
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = scale->minimum();
+    option.maximum = scale->maximum();
+    option.sliderPosition = option.sliderValue = scale->value();
+    const QPoint grab =
+        scale->style()
+            ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, scale)
+            .center();
+    const int before = f.form->redraw_count();
+    const auto send = [&](QEvent::Type type, QPoint at) {
+        QMouseEvent event(type, at, scale->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(scale, &event);
+    };
+    send(QEvent::MouseButtonPress, grab);
+    QVERIFY(scale->isSliderDown());
+    // Ten moves handed over at once, with no event handled between them.
+    for (int i = 1; i <= 10; ++i)
+        send(QEvent::MouseMove, grab + QPoint(4 * i, 0));
+    const int last = scale->sliderPosition();
+    QVERIFY(last > 24);
+    QCOMPARE(f.form->redraw_count() - before, 1);
+    QVERIFY(scale->value() > 20 && scale->value() < last);
+    QVERIFY(QTest::qWaitFor([&] { return scale->value() == last; }, 5000));
+    QCOMPARE(f.form->redraw_count() - before, 2);
+    QCOMPARE(f.control<QLabel>("Label8")->text(), QString::number(5 * last));
+    QCOMPARE(f.state().sight_scale, double(last));
+    // Let go where it is, nothing more is drawn.
+    send(QEvent::MouseButtonRelease, grab + QPoint(40, 0));
+    QCOMPARE(scale->value(), last);
+    QCOMPARE(f.form->redraw_count() - before, 2);
+    QVERIFY(f.messages.empty());
+}
+
 void FormInputsTest::context_menu_moves_the_way_it_says_data() {
     QTest::addColumn<QString>("bar");
     QTest::addColumn<QString>("entry");
@@ -368,11 +415,17 @@ void FormInputsTest::context_menu_moves_the_way_it_says() {
 void FormInputsTest::tooltip_tells_the_solution_drawn() {
     FormFixture f;
     const QString startup = f.form->solution_text();
+    const double fall_time = f.state().fall_time;
     for (const char* part : {"3,28 с", "200,5 м", "3,38°", "23,6 мм"})
         QVERIFY2(startup.contains(QString::fromUtf8(part)), qPrintable(startup));
     // Ticking the band leaves a perturbed solution in the state; the tooltip
     // still tells the picture's own.
     f.click("Check1");
+    QCOMPARE(f.form->solution_text(), startup);
+    // So does a redraw with the band on, which leaves the band's last
+    // solution in the state.
+    f.paste("Text4", "50");
+    QVERIFY(f.state().fall_time != fall_time);
     QCOMPARE(f.form->solution_text(), startup);
     // A typed angle that moves no bar is not drawn, so not told either.
     f.type("Text2", ".4");

@@ -1,6 +1,7 @@
 // Saving the picture file: the atomic replacement, the in-place rewrite where
 // only the file itself may be written, and the reasons a failure gives.
 #include "form/picture_file.h"
+#include "unprivileged_rerun.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,11 +31,6 @@ ino_t inode(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
-// Root writes wherever it likes, so permission cases prove nothing there.
-bool permissions_are_ignored() {
-    return ::geteuid() == 0;
-}
-
 constexpr QFile::Permissions read_only_dir = QFile::ReadOwner | QFile::ExeOwner;
 constexpr QFile::Permissions writable_dir = read_only_dir | QFile::WriteOwner;
 
@@ -62,8 +58,7 @@ void PictureFileTest::replaces_an_earlier_file_by_renaming() {
 }
 
 void PictureFileTest::rewrites_in_place_where_the_directory_refuses_new_files() {
-    if (permissions_are_ignored())
-        QSKIP("running as root, which ignores directory permissions; run as another user");
+    STELOVIR_RUN_UNPRIVILEGED();
     QTemporaryDir dir;
     const QString path = dir.filePath("Bomb_sight.bmp");
     QCOMPARE(save_bitmap(picture(qRgb(255, 0, 0)), path), QString());
@@ -97,8 +92,8 @@ void PictureFileTest::refusals_name_their_reason() {
     QFETCH(QString, obstacle);
     QFETCH(QString, reason);
     QFETCH(bool, needs_permissions);
-    if (needs_permissions && permissions_are_ignored())
-        QSKIP("running as root, which ignores file permissions; run as another user");
+    if (needs_permissions)
+        STELOVIR_RUN_UNPRIVILEGED();
     QTemporaryDir dir;
     QString path = dir.filePath("Bomb_sight.bmp");
     QByteArray earlier;

@@ -1,6 +1,8 @@
 // After a message, the repeats of a key still held go nowhere, whether the
 // platform marks them as repeats or, when busy, fails to; a key pressed
-// afresh types again.
+// afresh types again. A key held on a command button clicks it once, its
+// repeats marked or not.
+#include "form/command_button.h"
 #include "form/repeated_key_guard.h"
 
 #include <QApplication>
@@ -8,6 +10,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+using stelovir::CommandButton;
 using stelovir::RepeatedKeyGuard;
 
 namespace {
@@ -35,10 +38,14 @@ QString typed(const std::vector<KeyStroke>& strokes, RepeatedKeyGuard& guard) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::vector<KeyStroke>)
+
 class RepeatedKeyGuardTest : public QObject {
     Q_OBJECT
 private slots:
     void repeats_after_a_message();
+    void a_held_key_clicks_a_button_once_data();
+    void a_held_key_clicks_a_button_once();
 };
 
 void RepeatedKeyGuardTest::repeats_after_a_message() {
@@ -66,6 +73,44 @@ void RepeatedKeyGuardTest::repeats_after_a_message() {
     QKeyEvent repeat(press, Qt::Key_6, Qt::NoModifier, "6", true);
     QApplication::sendEvent(&box, &repeat);
     QCOMPARE(box.text(), QString("56"));
+}
+
+void RepeatedKeyGuardTest::a_held_key_clicks_a_button_once_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<std::vector<KeyStroke>>("strokes");
+    QTest::addColumn<int>("clicks");
+    const auto press = QEvent::KeyPress;
+    const auto release = QEvent::KeyRelease;
+    const std::vector<KeyStroke> marked{{press, false, 100}, {release, true, 400},
+                                        {press, true, 400},  {release, true, 440},
+                                        {press, true, 440},  {release, false, 600}};
+    // The first repeat comes unmarked, the others marked.
+    const std::vector<KeyStroke> unmarked{{press, false, 100}, {release, false, 400},
+                                          {press, false, 400}, {release, true, 440},
+                                          {press, true, 440},  {release, false, 600}};
+    const std::vector<KeyStroke> twice{
+        {press, false, 100}, {release, false, 160}, {press, false, 400}, {release, false, 460}};
+    QTest::newRow("Return held, repeats marked") << int(Qt::Key_Return) << marked << 1;
+    QTest::newRow("Return held, a repeat unmarked") << int(Qt::Key_Return) << unmarked << 1;
+    QTest::newRow("Enter held, a repeat unmarked") << int(Qt::Key_Enter) << unmarked << 1;
+    QTest::newRow("Space held, a repeat unmarked") << int(Qt::Key_Space) << unmarked << 1;
+    QTest::newRow("Return pressed twice") << int(Qt::Key_Return) << twice << 2;
+}
+
+void RepeatedKeyGuardTest::a_held_key_clicks_a_button_once() {
+    QFETCH(int, key);
+    QFETCH(std::vector<KeyStroke>, strokes);
+    CommandButton button(QStringLiteral("OK"));
+    int clicks = 0;
+    connect(&button, &CommandButton::clicked, [&] { ++clicks; });
+    for (const KeyStroke& stroke : strokes) {
+        QKeyEvent event(stroke.type, key, Qt::NoModifier,
+                        key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"),
+                        stroke.repeat);
+        event.setTimestamp(stroke.time);
+        QApplication::sendEvent(&button, &event);
+    }
+    QTEST(clicks, "clicks");
 }
 
 QTEST_MAIN(RepeatedKeyGuardTest)

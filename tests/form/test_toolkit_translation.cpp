@@ -34,19 +34,14 @@ QStringList action_texts(QMenu& menu) {
 class ToolkitTranslationTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void window_texts_stay_russian();
     void text_box_menu_is_russian();
     void standard_buttons_are_russian();
     void scroll_bar_menu_is_russian();
 };
 
-void ToolkitTranslationTest::initTestCase() {
-    QCOMPARE(QLocale().language(), QLocale::English);
-    QCOMPARE(stelovir::install_window_language(*qApp, stelovir::Language::russian), QString());
-}
-
 void ToolkitTranslationTest::window_texts_stay_russian() {
+    QCOMPARE(QLocale().language(), QLocale::English);
     const stelovir::testing::FormFixture f;
     QCOMPARE(f.form->windowTitle(), QString("Стеловир"));
     QCOMPARE(f.control<QPushButton>("Command2")->text(), QString("Выход"));
@@ -104,6 +99,12 @@ int main(int argc, char** argv) {
     qputenv("LC_ALL", "en_US.UTF-8");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
+    // Installed as the program installs it, before any test runs.
+    if (const QString failure = stelovir::install_window_language(app, stelovir::Language::russian);
+        !failure.isEmpty()) {
+        qCritical("the Russian language did not install: %s", qPrintable(failure));
+        return 1;
+    }
     ToolkitTranslationTest test;
     return QTest::qExec(&test, argc, argv);
 }

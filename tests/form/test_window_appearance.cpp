@@ -73,13 +73,13 @@ void WindowAppearanceTest::the_window_keeps_the_platform_face_colour() {
         QCOMPARE(f.form->palette().color(role), platform.color(role));
         QCOMPARE(f.control("Command2")->palette().color(role), platform.color(role));
     }
-    // The images keep their own background, and so does the sight picture.
-    const QRgb image_background = qRgb(236, 233, 216);
+    // The images have a clear ground, which shows the face colour; the sight
+    // picture keeps its own ground, the one its saved bitmap has.
     for (const char* name : {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5"}) {
         const QImage image = f.control<QLabel>(name)->pixmap().toImage();
-        QCOMPARE(image.pixel(0, 0), image_background);
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     }
-    QCOMPARE(f.form->picture().pixel(300, 300), image_background);
+    QCOMPARE(f.form->picture().pixel(300, 300), qRgb(236, 233, 216));
 }
 
 QTEST_MAIN(WindowAppearanceTest)

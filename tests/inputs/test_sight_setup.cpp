@@ -1,4 +1,5 @@
-// The boxes' rules and the setup a set of inputs stands for, without a window.
+// The boxes' rules as a paste from start-up meets them, and the setup a set of inputs stands for,
+// without a window.
 #include "inputs/input_fields.h"
 #include "inputs/sight_setup.h"
 #include "sight/constants.h"
@@ -73,11 +74,10 @@ void SightSetupTest::pasting_data() {
 void SightSetupTest::pasting() {
     QFETCH(const NumberField*, field);
     QFETCH(QString, text);
-    const int bar = field->has_bar() ? field->put_back : 0;
-    const PastedNumber pasted = paste_number(*field, text.toStdString(), bar);
-    QTEST(pasted.accepted, "accepted");
-    QTEST(pasted.member, "member");
-    QTEST(QString::fromStdString(pasted.text), "box");
+    const BoxOutcome pasted = paste_into(*field, startup_box(*field), text.toStdString());
+    QTEST(pasted.messages == 0, "accepted");
+    QTEST(pasted.box.member, "member");
+    QTEST(QString::fromStdString(pasted.box.text), "box");
 }
 
 void SightSetupTest::scale_percent_data() {

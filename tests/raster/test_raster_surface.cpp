@@ -26,8 +26,8 @@ QPoint pixel_of(double x_mm, double y_mm, double scale = mm) {
     return {int(std::floor(x_mm * scale)), int(std::floor(y_mm * scale))};
 }
 
-QRgb at(const RasterSurface& s, double x_mm, double y_mm) {
-    return s.image().pixel(pixel_of(x_mm, y_mm, s.pixels_per_mm()));
+QRgb at(const RasterSurface& s, double x_mm, double y_mm, double pixels_per_mm = mm) {
+    return s.image().pixel(pixel_of(x_mm, y_mm, pixels_per_mm));
 }
 
 bool drawn(QRgb p) {
@@ -291,11 +291,12 @@ void RasterSurfaceTest::ring_lands_on_its_radius() {
     RasterSurface s(int(333 * scale), int(324 * scale), mm * scale);
     s.FillStyle(fill_transparent);
     s.Circle(44, 43, 20);
+    const auto pixel = [&](double x, double y) { return at(s, x, y, mm * scale); };
     for (const auto& [x, y] : {std::pair{64, 43}, {24, 43}, {44, 23}, {44, 63}})
-        QVERIFY2(drawn(at(s, x, y)), qPrintable(QString("(%1, %2) mm").arg(x).arg(y)));
-    QVERIFY(!drawn(at(s, 44, 43)));
-    QVERIFY(!drawn(at(s, 44 + 19, 43)));
-    QVERIFY(!drawn(at(s, 44 + 21, 43)));
+        QVERIFY2(drawn(pixel(x, y)), qPrintable(QString("(%1, %2) mm").arg(x).arg(y)));
+    QVERIFY(!drawn(pixel(44, 43)));
+    QVERIFY(!drawn(pixel(44 + 19, 43)));
+    QVERIFY(!drawn(pixel(44 + 21, 43)));
 }
 
 void RasterSurfaceTest::mask_pen_ands_colour_with_pixel_data() {

@@ -72,6 +72,31 @@ void InputDriver::press_for(QWidget* widget, QPoint pos, int ms) {
         qFatal("the mouse button did not come up");
 }
 
+bool InputDriver::press_until(QWidget* widget, QPoint pos, const std::function<bool()>& done,
+                              int ms) {
+    point_at(widget, pos);
+    press(widget, pos);
+    const bool reached = QTest::qWaitFor(done, ms);
+    release();
+    QCoreApplication::processEvents();
+    return reached;
+}
+
+void InputDriver::drag(QWidget* widget, const QList<QPoint>& path,
+                       const std::function<void(QPoint)>& at_each) {
+    if (path.isEmpty())
+        return;
+    point_at(widget, path.first());
+    press(widget, path.first());
+    at_each(path.first());
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        move_held(widget, path[i]);
+        at_each(path[i]);
+    }
+    release();
+    QCoreApplication::processEvents();
+}
+
 void InputDriver::key_for(const Key& key, int ms) {
     bool down = true;
     QTimer::singleShot(ms, &timers_, [this, &down] {
@@ -132,6 +157,13 @@ protected:
         held_window_ = top->windowHandle();
         held_at_ = widget->mapTo(top, pos);
         QTest::mousePress(held_window_, Qt::LeftButton, {}, held_at_);
+    }
+
+    void move_held(QWidget* widget, QPoint pos) override {
+        if (!held_window_)
+            return;
+        held_at_ = widget->mapTo(widget->window(), pos);
+        QTest::mouseMove(held_window_, held_at_);
     }
 
     void release() override {
@@ -203,6 +235,8 @@ protected:
         held_ = true;
         run({"mousedown", "1"});
     }
+
+    void move_held(QWidget* widget, QPoint pos) override { move_to(widget, pos); }
 
     void release() override {
         if (!held_)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace stelovir::testing {
@@ -55,6 +57,14 @@ public:
     // it went down, whatever opened meanwhile; returns once it is up.
     void press_for(QWidget* widget, QPoint pos, int ms);
     void click(QWidget* widget, QPoint pos) { press_for(widget, pos, 60); }
+    // The left button goes down at pos in widget and stays down until done()
+    // holds, or for at most ms; it comes up where it went down. Returns done().
+    bool press_until(QWidget* widget, QPoint pos, const std::function<bool()>& done, int ms);
+    // The left button goes down at the first point of path in widget, the
+    // pointer moves through the others with the button held, and at_each()
+    // runs once the pointer is at each of them; the button comes up at the last.
+    void drag(QWidget* widget, const QList<QPoint>& path,
+              const std::function<void(QPoint)>& at_each);
     // A click that does not wait for its events to be handled, as a user's
     // click holds nothing up: a box it closes returns from its event loop at once.
     virtual void click_and_go_on(QWidget* widget, QPoint pos) = 0;
@@ -70,6 +80,8 @@ protected:
     // Brings the pointer over pos in widget, where it is pressed next.
     virtual void point_at(QWidget*, QPoint) {}
     virtual void press(QWidget* widget, QPoint pos) = 0;
+    // Moves the pointer to pos in widget with the button held.
+    virtual void move_held(QWidget* widget, QPoint pos) = 0;
     virtual void release() = 0;
     virtual void key_down(const Key& key) = 0;
     virtual void key_up() = 0;

@@ -16,7 +16,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <csignal>
 #include <memory>
+#include <optional>
+
+#include <dirent.h>
+#include <sched.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace stelovir;
 using namespace stelovir::testing;
@@ -128,6 +137,58 @@ void perform(RealWindow& w, QWidget* control, const QString& gesture) {
         qFatal("unknown gesture %s", qPrintable(gesture));
     }
 }
+
+// Two busy loops on the CPUs of this process while the object lives: every
+// thread of the process is held to two CPUs, and two child processes spin
+// there. The loops end with the object, with the process, or a minute on.
+class BusyLoops {
+public:
+    BusyLoops() {
+        sched_getaffinity(0, sizeof saved_, &saved_);
+        cpu_set_t pair;
+        CPU_ZERO(&pair);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+            if (CPU_ISSET(cpu, &saved_)) {
+                CPU_SET(cpu, &pair);
+                ++taken;
+            }
+        set_affinity(pair);
+        for (pid_t& loop : loops_) {
+            loop = fork();
+            if (loop == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+                while (std::chrono::steady_clock::now() < end) {
+                }
+                _exit(0);
+            }
+        }
+    }
+    ~BusyLoops() {
+        for (const pid_t loop : loops_)
+            if (loop > 0) {
+                kill(loop, SIGKILL);
+                waitpid(loop, nullptr, 0);
+            }
+        set_affinity(saved_);
+    }
+    BusyLoops(const BusyLoops&) = delete;
+    BusyLoops& operator=(const BusyLoops&) = delete;
+
+private:
+    static void set_affinity(const cpu_set_t& cpus) {
+        DIR* tasks = opendir("/proc/self/task");
+        if (!tasks)
+            return;
+        while (const dirent* task = readdir(tasks))
+            if (const pid_t id = static_cast<pid_t>(std::atoi(task->d_name)); id > 0)
+                sched_setaffinity(id, sizeof cpus, &cpus);
+        closedir(tasks);
+    }
+
+    cpu_set_t saved_{};
+    pid_t loops_[2] = {-1, -1};
+};
 
 // Lets every timer that may still run (a scroll bar's auto-repeat, a held
 // key) show itself, then tells whether the window stayed as it was.
@@ -373,24 +434,34 @@ void RealInputTest::keys_press_the_focused_button_data() {
     QTest::addColumn<QString>("gesture");
     QTest::addColumn<int>("center_x");
     QTest::addColumn<int>("center_y");
+    QTest::addColumn<bool>("busy");
     QTest::newRow("Вверх, Return") << "Command5"
-                                   << "key Return" << 44 << 53;
+                                   << "key Return" << 44 << 53 << false;
     QTest::newRow("Вверх, Return held") << "Command5"
-                                        << "hold-key Return" << 44 << 53;
+                                        << "hold-key Return" << 44 << 53 << false;
+    // Two busy loops on the program's CPUs: a repeat may come unmarked.
+    QTest::newRow("Вверх, Return held, CPUs busy") << "Command5"
+                                                   << "hold-key Return" << 44 << 53 << true;
     QTest::newRow("Влево, Space") << "Command7"
-                                  << "key Space" << 54 << 43;
+                                  << "key Space" << 54 << 43 << false;
     QTest::newRow("По центру, Return") << "Command9"
-                                       << "key Return" << 44 << 40;
+                                       << "key Return" << 44 << 40 << false;
 }
 
 void RealInputTest::keys_press_the_focused_button() {
     QFETCH(QString, button);
     QFETCH(QString, gesture);
+    QFETCH(bool, busy);
     RealWindow w;
     w.focus(button.toLatin1());
     BoxWatchdog watchdog(*w.input, 0);
     const int before = w.redraws();
-    perform(w, w.control(button.toLatin1()), gesture);
+    {
+        std::optional<BusyLoops> loops;
+        if (busy)
+            loops.emplace();
+        perform(w, w.control(button.toLatin1()), gesture);
+    }
     QTEST(w.form->state().center_x, "center_x");
     QTEST(w.form->state().center_y, "center_y");
     QCOMPARE(w.redraws() - before, 1);

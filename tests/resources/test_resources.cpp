@@ -1,14 +1,14 @@
 // The window's embedded pictures: sizes at 1x and 2x and the icon's sizes,
-// palette format, plain ground, the arrow glyphs, the 2x renditions showing
-// the same pictures, and that the committed files are what the generator
-// draws.
+// palette format, a clear ground that sits on any face colour (the icon's
+// own opaque one), the arrow glyphs, the 2x renditions showing the same
+// pictures, and that the committed files are what the generator draws.
 #include "generator/art.h"
-#include "generator/art_colours.h"
 #include "generator/image_set.h"
 #include "generator/palette_image.h"
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 #include <array>
@@ -33,8 +33,33 @@ constexpr int glyph = 15;
 
 // Black, as the glyphs draw their solid parts.
 bool is_black(QRgb c) {
-    return qRed(c) == 0 && qGreen(c) == 0 && qBlue(c) == 0;
+    return qAlpha(c) == 255 && qRed(c) == 0 && qGreen(c) == 0 && qBlue(c) == 0;
 }
+
+bool is_clear(QRgb c) {
+    return qAlpha(c) == 0;
+}
+
+// Black covering a pixel in part: a grey on a light face, a darker face on a dark one.
+bool is_part_black(QRgb c) {
+    return qAlpha(c) > 0 && qAlpha(c) < 255 && qRed(c) == 0 && qGreen(c) == 0 && qBlue(c) == 0;
+}
+
+// A picture as it shows on a face of the given colour.
+QImage on_face(const QImage& image, QRgb face) {
+    QImage shown(image.size(), QImage::Format_RGB32);
+    shown.fill(face);
+    // Pixel for pixel, whatever ratio the file's name gives it (name@2x.png).
+    QImage pixels = image;
+    pixels.setDevicePixelRatio(1);
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, pixels);
+    return shown;
+}
+
+// The light face colour of today's desktops and a dark one.
+constexpr QRgb light_face = qRgb(239, 239, 239);
+constexpr QRgb dark_face = qRgb(53, 53, 53);
 
 // The twelve pictures with their sizes at 1x.
 const std::vector<std::pair<QString, QSize>>& pictures() {
@@ -55,8 +80,8 @@ class TestResources : public QObject {
 private slots:
     void picture_format_data();
     void picture_format();
-    void corners_are_background_data();
-    void corners_are_background();
+    void corners_show_any_face_colour_data();
+    void corners_show_any_face_colour();
     void icon_ground_is_light_beige_lightening_down_data();
     void icon_ground_is_light_beige_lightening_down();
     void arrows_are_turns_of_the_up_arrow_data();
@@ -92,10 +117,14 @@ void TestResources::picture_format() {
     QCOMPARE(image.format(), QImage::Format_Indexed8);
     QVERIFY(image.colorCount() >= 2);
     QVERIFY(image.colorCount() <= 256);
-    QVERIFY(!image.hasAlphaChannel());
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            QCOMPARE(qAlpha(image.pixel(x, y)), 255);
+    // The icon is opaque; every other picture has a clear ground.
+    const bool icon = file.startsWith(QLatin1String("icon"));
+    QCOMPARE(image.hasAlphaChannel(), !icon);
+    if (icon) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                QCOMPARE(qAlpha(image.pixel(x, y)), 255);
+            }
         }
     }
     // A picture that is all ground shows nothing.
@@ -109,7 +138,7 @@ void TestResources::picture_format() {
     QVERIFY(drawn);
 }
 
-void TestResources::corners_are_background_data() {
+void TestResources::corners_show_any_face_colour_data() {
     QTest::addColumn<QString>("file");
     for (const ImageEntry& entry : image_set()) {
         if (!entry.file_name.startsWith(QLatin1String("icon"))) {
@@ -118,14 +147,20 @@ void TestResources::corners_are_background_data() {
     }
 }
 
-void TestResources::corners_are_background() {
+// The corners are clear, and on a light or a dark face they show the face
+// itself: the picture has no ground of its own that would show as a patch.
+void TestResources::corners_show_any_face_colour() {
     QFETCH(QString, file);
     const QImage image = load(file);
     QVERIFY(!image.isNull());
     const int r = image.width() - 1;
     const int b = image.height() - 1;
-    for (const QPoint corner : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b)}) {
-        QCOMPARE(image.pixel(corner), qRgb(236, 233, 216));
+    for (const QRgb face : {light_face, dark_face}) {
+        const QImage shown = on_face(image, face);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b)}) {
+            QVERIFY(is_clear(image.pixel(corner)));
+            QCOMPARE(shown.pixel(corner), face);
+        }
     }
 }
 
@@ -201,20 +236,19 @@ void TestResources::arrows_are_turns_of_the_up_arrow() {
 void TestResources::up_arrow_rows() {
     const QImage up = load(QStringLiteral("arrow_up.png"));
     QVERIFY(!up.isNull());
-    const QRgb ground = image_background;
     // Rows and columns counted from 1 below, as a person reads the glyph.
     const auto at = [&](int column, int row) { return up.pixel(column - 1, row - 1); };
     QCOMPARE(up.size(), QSize(glyph, glyph));
     for (int c = 1; c <= glyph; ++c) {
-        QCOMPARE(at(c, 1), ground);
-        QCOMPARE(at(c, 15), ground);
+        QVERIFY(is_clear(at(c, 1)));
+        QVERIFY(is_clear(at(c, 15)));
     }
     // Row 2: the apex is the one black pixel, in the middle.
     for (int c = 1; c <= glyph; ++c) {
         QCOMPARE(is_black(at(c, 2)), c == 8);
     }
-    // Rows 2 to 8 widen by one black pixel a side per row, grey on the slant
-    // just outside, up to the full width in row 8.
+    // Rows 2 to 8 widen by one black pixel a side per row, black in part on
+    // the slant just outside, up to the full width in row 8.
     for (int row = 2; row <= 8; ++row) {
         const int half = row - 2;
         for (int c = 1; c <= glyph; ++c) {
@@ -223,15 +257,14 @@ void TestResources::up_arrow_rows() {
             if (off <= half) {
                 QVERIFY2(is_black(p), qPrintable(QStringLiteral("row %1 col %2").arg(row).arg(c)));
             } else if (off == half + 1) {
-                QVERIFY(p != ground && !is_black(p) && qRed(p) == qGreen(p) &&
-                        qGreen(p) == qBlue(p));
+                QVERIFY(is_part_black(p));
             } else {
-                QCOMPARE(p, ground);
+                QVERIFY(is_clear(p));
             }
         }
     }
     for (int c = 1; c <= glyph; ++c) {
-        QVERIFY(at(c, 8) != ground);
+        QVERIFY(!is_clear(at(c, 8)));
     }
     // Stem: the middle seven columns, rows 9 to 14.
     for (int row = 9; row <= 14; ++row) {
@@ -239,7 +272,7 @@ void TestResources::up_arrow_rows() {
             const bool stem = c >= 5 && c <= 11;
             QCOMPARE(is_black(at(c, row)), stem);
             if (!stem) {
-                QCOMPARE(at(c, row), ground);
+                QVERIFY(is_clear(at(c, row)));
             }
         }
     }
@@ -259,13 +292,14 @@ void TestResources::mk8_right_columns_are_plain() {
     QVERIFY(!mk8.isNull());
     for (int y = 0; y < mk8.height(); ++y) {
         for (int x = 73 * scale; x < mk8.width(); ++x) {
-            QCOMPARE(mk8.pixel(x, y), image_background);
+            QVERIFY(is_clear(mk8.pixel(x, y)));
         }
     }
     // The visible part does carry the drawing, up to near its right side.
     bool near_edge = false;
     for (int y = 0; y < mk8.height(); ++y) {
-        near_edge = near_edge || qGray(mk8.pixel(68 * scale, y)) < 120;
+        const QRgb p = mk8.pixel(68 * scale, y);
+        near_edge = near_edge || (qAlpha(p) > 128 && qGray(p) < 120);
     }
     QVERIFY(near_edge);
 }
@@ -286,12 +320,13 @@ void TestResources::renditions_show_the_same_picture_data() {
 }
 
 // The larger rendition, each 2 x 2 block averaged, is the smaller one up to
-// the finer edges; and it is drawn anew, not the smaller one's pixels doubled.
+// the finer edges, as both show on a light face; and it is drawn anew, not
+// the smaller one's pixels doubled.
 void TestResources::renditions_show_the_same_picture() {
     QFETCH(QString, small);
     QFETCH(QString, large);
-    const QImage a = load(small).convertToFormat(QImage::Format_RGB32);
-    const QImage b = load(large).convertToFormat(QImage::Format_RGB32);
+    const QImage a = on_face(load(small), light_face);
+    const QImage b = on_face(load(large), light_face);
     QCOMPARE(b.size(), a.size() * 2);
     double difference = 0;
     for (int y = 0; y < a.height(); ++y) {
@@ -333,8 +368,8 @@ void TestResources::committed_files_match_the_generator() {
     QCOMPARE(drawn.format(), QImage::Format_Indexed8);
     // Drawing twice gives the same picture: nothing depends on time or state.
     QVERIFY(entry.draw(entry.scale) == drawn);
-    QVERIFY2(kept.convertToFormat(QImage::Format_RGB32) ==
-                 drawn.convertToFormat(QImage::Format_RGB32),
+    QVERIFY2(kept.convertToFormat(QImage::Format_ARGB32) ==
+                 drawn.convertToFormat(QImage::Format_ARGB32),
              "the picture differs: rerun stelovir_images and commit the files");
     QCOMPARE(kept.colorCount(), drawn.colorCount());
 }

@@ -1,14 +1,20 @@
 // The window shows its pictures at the screen's device pixel ratio: at 1x
 // the 1x files pixel for pixel, at 2x the 2x renditions, never a picture
-// scaled up. Run once at each ratio (QT_SCALE_FACTOR).
+// scaled up; their clear ground shows the face colour beneath, and a sight
+// picture in front hides those behind it. Run once at each ratio
+// (QT_SCALE_FACTOR).
 #include "form/form1.h"
 #include "form/window_pictures.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 
-#include <optional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 using namespace stelovir;
 
@@ -18,22 +24,11 @@ QImage rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-// Where `part` lies in `whole` pixel for pixel, if anywhere.
-std::optional<QPoint> find(const QImage& whole, const QImage& part) {
-    for (int y = 0; y + part.height() <= whole.height(); ++y)
-        for (int x = 0; x + part.width() <= whole.width(); ++x)
-            if (whole.copy(x, y, part.width(), part.height()) == part)
-                return QPoint(x, y);
-    return std::nullopt;
-}
-
 } // namespace
 
 class WindowPicturesTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void pictures_data();
     void pictures();
     void button_glyphs_data();
@@ -43,58 +38,91 @@ private slots:
     void icon_renditions();
 
 private:
+    // The one window the tests look at, shown as it opens on first use.
+    Form1* form() {
+        if (!form_) {
+            form_ = std::make_unique<Form1>([](const QString&, const QString&, MessageIcon) {});
+            form_->show();
+            if (!QTest::qWaitForWindowExposed(form_.get()))
+                qFatal("the window did not show");
+            const qreal ratio = form_->devicePixelRatioF();
+            if (ratio != 1 && ratio != 2)
+                qFatal("a device pixel ratio of %g", ratio);
+            ratio_ = static_cast<int>(ratio);
+        }
+        return form_.get();
+    }
+
     // The file of a picture for this ratio.
-    QString file(const QString& name) const {
+    QString file(const QString& name) {
+        form();
         return ":/images/" + name + (ratio_ == 2 ? "@2x.png" : ".png");
     }
 
-    Form1* form_ = nullptr;
+    std::unique_ptr<Form1> form_;
     int ratio_ = 1;
 };
-
-void WindowPicturesTest::initTestCase() {
-    form_ = new Form1([](const QString&, const QString&, MessageIcon) {});
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_));
-    const qreal ratio = form_->devicePixelRatioF();
-    QVERIFY2(ratio == 1 || ratio == 2, qPrintable(QString::number(ratio)));
-    ratio_ = static_cast<int>(ratio);
-}
-
-void WindowPicturesTest::cleanupTestCase() {
-    delete form_;
-}
 
 void WindowPicturesTest::pictures_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<int>("border");
     QTest::addColumn<int>("shown_width");
+    QTest::addColumn<QString>("reticle"); // picked first, if any
+    // The Revi picture as the window opens, all four lying on one another.
     QTest::newRow("banner") << "Picture5"
-                            << "banner" << 1 << 320;
+                            << "banner" << 1 << 320 << "";
     QTest::newRow("Revi") << "Picture1"
-                          << "sight_revi" << 0 << 87;
+                          << "sight_revi" << 0 << 87 << "";
     QTest::newRow("MK3") << "Picture2"
-                         << "sight_mk3" << 0 << 87;
+                         << "sight_mk3" << 0 << 87 << "MK3";
     QTest::newRow("MK8") << "Picture3"
-                         << "sight_mk8" << 0 << 73;
+                         << "sight_mk8" << 0 << 73 << "MK8";
     QTest::newRow("Type 89") << "Picture4"
-                             << "sight_type89" << 0 << 87;
+                             << "sight_type89" << 0 << 87 << "Тип 89";
 }
 
+// What the window shows where the picture lies is the picture on the face
+// colour of what lies beneath it, and nothing of the pictures behind.
 void WindowPicturesTest::pictures() {
     QFETCH(QString, control);
     QFETCH(QString, picture);
     QFETCH(int, border);
     QFETCH(int, shown_width);
-    auto* label = form_->findChild<QLabel*>(control);
+    QFETCH(QString, reticle);
+    auto* label = form()->findChild<QLabel*>(control);
     QVERIFY(label);
-    const QImage shown = rgb(label->grab().toImage());
+    if (!reticle.isEmpty()) {
+        auto* combo = form()->findChild<QComboBox*>("Combo1");
+        combo->setCurrentIndex(combo->findText(reticle));
+        emit combo->activated(combo->currentIndex());
+        QVERIFY(label->isVisible());
+    }
+    QWidget* beneath = label->parentWidget();
+    const QRect place = label->geometry();
+    const QImage shown = rgb(beneath->grab(place).toImage());
     QCOMPARE(shown.devicePixelRatio(), qreal(ratio_));
-    const QImage expected = rgb(QImage(file(picture)));
-    QVERIFY(!expected.isNull());
-    const QImage part = expected.copy(0, 0, shown_width * ratio_, expected.height());
-    QCOMPARE(shown.copy(border * ratio_, border * ratio_, part.width(), part.height()), part);
+    // What lies beneath with no picture there at all.
+    std::vector<std::pair<QWidget*, bool>> pictures;
+    for (const char* name : {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5"}) {
+        QWidget* other = form()->findChild<QWidget*>(name);
+        pictures.emplace_back(other, other->isVisible());
+        other->hide();
+    }
+    QImage bare = rgb(beneath->grab(place).toImage());
+    for (const auto& [other, visible] : pictures)
+        other->setVisible(visible);
+    QImage file_picture(file(picture));
+    QVERIFY(!file_picture.isNull());
+    file_picture.setDevicePixelRatio(1);
+    const QImage part = file_picture.copy(0, 0, shown_width * ratio_, file_picture.height());
+    bare.setDevicePixelRatio(1);
+    QPainter(&bare).drawImage(border * ratio_, border * ratio_, part);
+    bare.setDevicePixelRatio(ratio_);
+    const QRect drawn(border * ratio_, border * ratio_, part.width(), part.height());
+    QCOMPARE(shown.copy(drawn), bare.copy(drawn));
+    // The picture's ground is clear: the face beneath shows in its corner.
+    QCOMPARE(qAlpha(file_picture.pixel(file_picture.width() - 1, 0)), 0);
 }
 
 void WindowPicturesTest::button_glyphs_data() {
@@ -114,16 +142,32 @@ void WindowPicturesTest::button_glyphs_data() {
                           << "camera";
 }
 
-// The glyph is on the button face whole, at the button's device pixels.
+// The glyph is on the button face whole, at the button's device pixels, its
+// clear ground showing the face as the button draws it without a glyph.
 void WindowPicturesTest::button_glyphs() {
     QFETCH(QString, control);
     QFETCH(QString, glyph);
-    auto* button = form_->findChild<QPushButton*>(control);
+    auto* button = form()->findChild<QPushButton*>(control);
     QVERIFY(button);
+    QImage glyph_picture(file(glyph));
+    QVERIFY(!glyph_picture.isNull());
+    glyph_picture.setDevicePixelRatio(1);
+    QCOMPARE(qAlpha(glyph_picture.pixel(0, 0)), 0);
+    const QIcon icon = button->icon();
+    button->setIcon(QIcon());
+    QImage bare = rgb(button->grab().toImage());
+    button->setIcon(icon);
     const QImage face = rgb(button->grab().toImage());
-    const QImage expected = rgb(QImage(file(glyph)));
-    QVERIFY(!expected.isNull());
-    QVERIFY2(find(face, expected), qPrintable(glyph + " is not shown pixel for pixel"));
+    bare.setDevicePixelRatio(1);
+    bool found = false;
+    for (int y = 0; !found && y + glyph_picture.height() <= face.height(); ++y) {
+        for (int x = 0; !found && x + glyph_picture.width() <= face.width(); ++x) {
+            QImage composed = bare.copy(x, y, glyph_picture.width(), glyph_picture.height());
+            QPainter(&composed).drawImage(0, 0, glyph_picture);
+            found = composed == face.copy(x, y, composed.width(), composed.height());
+        }
+    }
+    QVERIFY2(found, qPrintable(glyph + " is not shown pixel for pixel"));
 }
 
 void WindowPicturesTest::icon_sizes() {

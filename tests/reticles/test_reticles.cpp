@@ -10,11 +10,11 @@ using Op = SurfaceCall::Op;
 
 // What the four reticles have in common: they follow the centre, leave the
 // fill state set for themselves, and survive the all-zero start-up state.
-class TestReticles : public QObject {
+class ReticlesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void centreShiftMovesEveryPrimitive_data() {
+    void centre_shift_moves_every_primitive_data() {
         QTest::addColumn<QString>("reticle");
         QTest::addColumn<int>("dx");
         QTest::addColumn<int>("dy");
@@ -24,7 +24,7 @@ private slots:
         }
     }
 
-    void centreShiftMovesEveryPrimitive() {
+    void centre_shift_moves_every_primitive() {
         QFETCH(QString, reticle);
         QFETCH(int, dx);
         QFETCH(int, dy);
@@ -61,7 +61,7 @@ private slots:
     // A filled target of the previous redraw leaves FillStyle solid and
     // FillColor green; every reticle draws its rings unfilled regardless, and
     // only the Mk VIII sets a FillColor, black, for its dot.
-    void fillState_data() {
+    void fill_state_data() {
         QTest::addColumn<QString>("reticle");
         QTest::addColumn<bool>("after_filled_target");
         for (const QString& name : reticle_names()) {
@@ -70,7 +70,7 @@ private slots:
         }
     }
 
-    void fillState() {
+    void fill_state() {
         QFETCH(QString, reticle);
         QFETCH(bool, after_filled_target);
         RecordingSurface surface;
@@ -113,13 +113,13 @@ private slots:
     }
 
     // The redraws early in start-up run with centre and scale still zero.
-    void zeroStateCollapsesOntoTheOrigin_data() {
+    void zero_state_collapses_onto_the_origin_data() {
         QTest::addColumn<QString>("reticle");
         for (const QString& name : reticle_names())
             QTest::newRow(qPrintable(name)) << name;
     }
 
-    void zeroStateCollapsesOntoTheOrigin() {
+    void zero_state_collapses_onto_the_origin() {
         QFETCH(QString, reticle);
         SightState state = reticle_state(0, 0, 0);
         RecordingSurface surface;
@@ -141,5 +141,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestReticles)
+QTEST_APPLESS_MAIN(ReticlesTest)
 #include "test_reticles.moc"

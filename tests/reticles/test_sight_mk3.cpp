@@ -11,7 +11,7 @@ using namespace stelovir;
 using namespace stelovir::testing;
 using Op = SurfaceCall::Op;
 
-class TestSightMk3 : public QObject {
+class SightMk3Test : public QObject {
     Q_OBJECT
 
     static std::vector<SurfaceCall> draw(int x, int y, double scale) {
@@ -22,9 +22,9 @@ class TestSightMk3 : public QObject {
     }
 
 private slots:
-    void drawsElevenPrimitives() { QCOMPARE(draw(44, 43, 20).size(), std::size_t{11}); }
+    void draws_eleven_primitives() { QCOMPARE(draw(44, 43, 20).size(), std::size_t{11}); }
 
-    void startUpPicture_data() {
+    void start_up_picture_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<Op>("op");
         QTest::addColumn<QList<double>>("args");
@@ -42,7 +42,7 @@ private slots:
         QTest::newRow("11 lower left") << 10 << Op::Line << QList<double>{38.3, 48.7, 8.6, 78.4};
     }
 
-    void startUpPicture() {
+    void start_up_picture() {
         QFETCH(int, index);
         QFETCH(Op, op);
         QFETCH(QList<double>, args);
@@ -52,7 +52,7 @@ private slots:
     }
 
     // At S = 1 every spoke runs from 0.4 to 2.5 mm along its direction.
-    void smallestScale() {
+    void smallest_scale() {
         const auto drawn = draw(44, 43, 1);
         QCOMPARE(drawn.size(), std::size_t{11});
         check_primitive(drawn[0], Op::Circle, {44, 43, 1}, 1e-4);
@@ -77,7 +77,7 @@ private slots:
     // Of the points at 2 S above, left of, right of and below the centre, the
     // outer ring passes through all but the one below; the lower spoke runs
     // through that gap.
-    void outerRingOpenOnlyBelow() {
+    void outer_ring_open_only_below() {
         const auto drawn = draw(44, 43, 20);
         const SurfaceCall& ring = drawn[2];
         QCOMPARE(ring.op, Op::Arc);
@@ -106,5 +106,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestSightMk3)
+QTEST_APPLESS_MAIN(SightMk3Test)
 #include "test_sight_mk3.moc"

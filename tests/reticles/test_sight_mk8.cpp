@@ -21,18 +21,18 @@ constexpr int arc_degrees[6][2] = {{2, 88},    {92, 178},  {182, 223},
 
 } // namespace
 
-class TestSightMk8 : public QObject {
+class SightMk8Test : public QObject {
     Q_OBJECT
 
 private slots:
-    void drawsSevenPrimitives() {
+    void draws_seven_primitives() {
         const SightState state = reticle_state(44, 43, 20);
         RecordingSurface surface;
         sight_mk8(state, surface);
         QCOMPARE(surface.primitives().size(), std::size_t{7});
     }
 
-    void startUpPicture_data() {
+    void start_up_picture_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<Op>("op");
         QTest::addColumn<QList<double>>("args");
@@ -48,7 +48,7 @@ private slots:
         }
     }
 
-    void startUpPicture() {
+    void start_up_picture() {
         QFETCH(int, index);
         QFETCH(Op, op);
         QFETCH(QList<double>, args);
@@ -61,13 +61,13 @@ private slots:
     }
 
     // Only the radii follow the scale; the dot stays filled even when tiny.
-    void scaleChangesOnlyTheRadii_data() {
+    void scale_changes_only_the_radii_data() {
         QTest::addColumn<double>("scale");
         QTest::newRow("S 1") << 1.0;
         QTest::newRow("S 40") << 40.0;
     }
 
-    void scaleChangesOnlyTheRadii() {
+    void scale_changes_only_the_radii() {
         QFETCH(double, scale);
         const SightState state = reticle_state(44, 43, scale);
         RecordingSurface surface;
@@ -85,5 +85,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestSightMk8)
+QTEST_APPLESS_MAIN(SightMk8Test)
 #include "test_sight_mk8.moc"

@@ -33,18 +33,18 @@ QList<QList<double>> revi_by_distances(double x, double y, double s) {
 
 } // namespace
 
-class TestSightRevi : public QObject {
+class SightReviTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void drawsTwentyFourPrimitives() {
+    void draws_twenty_four_primitives() {
         SightState state = reticle_state(44, 43, 20);
         RecordingSurface surface;
         Sight_revi(state, surface);
         QCOMPARE(surface.primitives().size(), std::size_t{24});
     }
 
-    void startUpPicture_data() {
+    void start_up_picture_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<Op>("op");
         QTest::addColumn<QList<double>>("args");
@@ -72,7 +72,7 @@ private slots:
                 << 19 + i << Op::Line << QList<double>{right[i], 44.4, right[i], 41.6};
     }
 
-    void startUpPicture() {
+    void start_up_picture() {
         QFETCH(int, index);
         QFETCH(Op, op);
         QFETCH(QList<double>, args);
@@ -85,13 +85,13 @@ private slots:
     }
 
     // The whole figure at several scales against its description, closely.
-    void figureAtScale_data() {
+    void figure_at_scale_data() {
         QTest::addColumn<double>("scale");
         QTest::newRow("S 1") << 1.0;
         QTest::newRow("S 40") << 40.0;
     }
 
-    void figureAtScale() {
+    void figure_at_scale() {
         QFETCH(double, scale);
         SightState state = reticle_state(44, 43, scale);
         RecordingSurface surface;
@@ -109,7 +109,7 @@ private slots:
         }
     }
 
-    void storesUnitAndTickOfTheCurrentScale() {
+    void stores_unit_and_tick_of_the_current_scale() {
         SightState state = reticle_state(44, 43, 20);
         RecordingSurface surface;
         Sight_revi(state, surface);
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(state.revi_tick, 0.0);
     }
 
-    void changesNothingElseInTheState() {
+    void changes_nothing_else_in_the_state() {
         SightState state = reticle_state(44, 43, 20);
         state.sight_offset = 7.5f;
         state.lead_angle = 0.1;
@@ -139,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestSightRevi)
+QTEST_APPLESS_MAIN(SightReviTest)
 #include "test_sight_revi.moc"

@@ -8,7 +8,7 @@ using namespace stelovir;
 using namespace stelovir::testing;
 using Op = SurfaceCall::Op;
 
-class TestSightType89 : public QObject {
+class SightType89Test : public QObject {
     Q_OBJECT
 
     static std::vector<SurfaceCall> draw(int x, int y, double scale) {
@@ -19,9 +19,9 @@ class TestSightType89 : public QObject {
     }
 
 private slots:
-    void drawsSevenPrimitives() { QCOMPARE(draw(44, 43, 20).size(), std::size_t{7}); }
+    void draws_seven_primitives() { QCOMPARE(draw(44, 43, 20).size(), std::size_t{7}); }
 
-    void startUpPicture_data() {
+    void start_up_picture_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<Op>("op");
         QTest::addColumn<QList<double>>("args");
@@ -35,7 +35,7 @@ private slots:
         QTest::newRow("7 right") << 6 << Op::Line << QList<double>{52, 43, 94, 43};
     }
 
-    void startUpPicture() {
+    void start_up_picture() {
         QFETCH(int, index);
         QFETCH(Op, op);
         QFETCH(QList<double>, args);
@@ -45,5 +45,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestSightType89)
+QTEST_APPLESS_MAIN(SightType89Test)
 #include "test_sight_type89.moc"

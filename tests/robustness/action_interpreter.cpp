@@ -1,5 +1,6 @@
 #include "action_interpreter.h"
 
+#include "inputs/centre_moves.h"
 #include "surface/number_text.h"
 
 #include <QApplication>
@@ -65,9 +66,7 @@ ActionInterpreter::ActionInterpreter()
           [this](const QString& text, const QString& title, MessageIcon icon) {
               messages_.push_back({text, title, icon});
           })) {
-    form_->watch_drawing(surface_);
     controls_ = std::make_unique<FormControls>(*form_);
-    first_redraw_count_ = form_->redraw_count();
 
     // Connected after the window's own handlers, so each runs after them.
     for (std::size_t i = 0; i < controls_->text.size(); ++i)
@@ -89,9 +88,7 @@ ActionInterpreter::ActionInterpreter()
                      [this] { model_.combo2_at_last_click = controls_->combo[1]->currentText(); });
 }
 
-ActionInterpreter::~ActionInterpreter() {
-    form_->stop_watching_drawing(surface_);
-}
+ActionInterpreter::~ActionInterpreter() = default;
 
 bool ActionInterpreter::run(std::span<const unsigned char> bytes, std::size_t max_actions) {
     failure_.clear();
@@ -105,6 +102,7 @@ bool ActionInterpreter::run(std::span<const unsigned char> bytes, std::size_t ma
         consumed_ = decoder.consumed();
         const std::size_t messages_before = messages_.size();
         const int redraws_before = form_->redraw_count();
+        generation_before_ = form_->drawing().generation();
         for (auto& changes : text_changes_)
             changes.clear();
         combo_clicks_ = 0;
@@ -280,13 +278,17 @@ void ActionInterpreter::press(const UserAction& a) {
     else if (name == "Command6")
         model_.center_x -= 10;
     else if (name == "Command9") {
-        model_.center_x = 44;
-        model_.center_y = 40;
+        model_.center_x = recentre_x;
+        model_.center_y = recentre_y;
     }
 }
 
 std::string ActionInterpreter::check(const UserAction& a, std::size_t messages_before,
                                      int redraws_before) {
+    // Every call of the picture now shown; a redraw clears what came before.
+    const bool drawn = form_->drawing().generation() != generation_before_;
+    if (drawn)
+        form_->drawing().replay(surface_);
     if (!surface_.fault().empty())
         return "a drawing call: " + surface_.fault();
     if (const std::string problem = check_form(*form_, *controls_, model_); !problem.empty())
@@ -300,10 +302,12 @@ std::string ActionInterpreter::check(const UserAction& a, std::size_t messages_b
             return problem;
     if (QApplication::activeModalWidget())
         return "a modal dialog is open";
-    const auto redraws = static_cast<std::size_t>(form_->redraw_count() - first_redraw_count_);
-    if (surface_.clears() != redraws)
-        return "the picture was cleared " + std::to_string(surface_.clears()) + " times in " +
-               std::to_string(redraws) + " redraws";
+    // The picture changes with a redraw or the band drawn over it, and only then.
+    const bool band_drawn_over =
+        a.kind == Kind::Tick && !skipped_ && a.control == 0 && controls_->check[0]->isChecked();
+    if (drawn != (form_->redraw_count() != redraws_before || band_drawn_over))
+        return drawn ? "the picture changed without a redraw"
+                     : "a redraw left the picture as it was";
     return {};
 }
 

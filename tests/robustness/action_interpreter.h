@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <span>
@@ -82,7 +83,7 @@ private:
     std::unique_ptr<Form1> form_;
     std::unique_ptr<FormControls> controls_;
     FormModel model_;
-    int first_redraw_count_ = 0;
+    std::uint64_t generation_before_ = 0; // of the picture's drawing calls, before an action
 
     // Observed during one action: the texts each box was given, innermost
     // first, so the last one is what the user's own edit produced; and the

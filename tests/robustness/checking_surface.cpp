@@ -73,30 +73,24 @@ void CheckingSurface::Ellipse(float x, float y, float r, float aspect) {
         report("Ellipse: negative aspect " + number(aspect));
 }
 
-void CheckingSurface::FillStyle(int style) {
+void CheckingSurface::setting_changed(SurfaceSetting setting) {
     ++calls_;
-    if (style != fill_solid && style != fill_transparent)
-        report("FillStyle: unknown style " + std::to_string(style));
-    fill_style_ = style;
-}
-
-void CheckingSurface::FillColor(Colour colour) {
-    ++calls_;
-    if (colour > 0xFFFFFF)
-        report("FillColor: not a colour " + std::to_string(colour));
-    fill_color_ = colour;
-}
-
-void CheckingSurface::CurrentX(float x) {
-    ++calls_;
-    finite("CurrentX", "x", x);
-    current_x_ = x;
-}
-
-void CheckingSurface::CurrentY(float y) {
-    ++calls_;
-    finite("CurrentY", "y", y);
-    current_y_ = y;
+    switch (setting) {
+    case SurfaceSetting::fill_style:
+        if (FillStyle() != fill_solid && FillStyle() != fill_transparent)
+            report("FillStyle: unknown style " + std::to_string(FillStyle()));
+        break;
+    case SurfaceSetting::fill_color:
+        if (FillColor() > 0xFFFFFF)
+            report("FillColor: not a colour " + std::to_string(FillColor()));
+        break;
+    case SurfaceSetting::current_x:
+        finite("CurrentX", "x", CurrentX());
+        break;
+    case SurfaceSetting::current_y:
+        finite("CurrentY", "y", CurrentY());
+        break;
+    }
 }
 
 void CheckingSurface::Print(std::string_view text) {

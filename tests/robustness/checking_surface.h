@@ -28,15 +28,12 @@ public:
     void Circle(float x, float y, float r) override;
     void Arc(float x, float y, float r, float start, float end) override;
     void Ellipse(float x, float y, float r, float aspect) override;
-    void FillStyle(int style) override;
-    int FillStyle() const override { return fill_style_; }
-    void FillColor(Colour colour) override;
-    Colour FillColor() const override { return fill_color_; }
-    void CurrentX(float x) override;
-    float CurrentX() const override { return current_x_; }
-    void CurrentY(float y) override;
-    float CurrentY() const override { return current_y_; }
     void Print(std::string_view text) override;
+
+protected:
+    // Checks each setting as a call: a known fill style, a colour, a finite
+    // text position.
+    void setting_changed(SurfaceSetting setting) override;
 
 private:
     void point(const char* call, float x, float y);
@@ -48,10 +45,6 @@ private:
     double largest_coordinate_ = 0;
     std::size_t clears_ = 0;
     std::size_t calls_ = 0;
-    int fill_style_ = fill_solid;
-    Colour fill_color_ = colours::black;
-    float current_x_ = 0;
-    float current_y_ = 0;
 };
 
 // Whether text is well-formed UTF-8 (no stray, overlong or surrogate codes).

@@ -119,9 +119,7 @@ void ExtremeValuesTest::pasted() {
     const Box& b = boxes[box];
     const QString name = QString::fromLatin1(b.name);
 
-    CheckingSurface surface; // outlives the window that draws on it
     FormFixture f;
-    f.form->watch_drawing(surface);
     FormModel model;
     if (name == "Text4" || name == "Text5" || name == "Text6")
         f.click("Check1");
@@ -168,6 +166,8 @@ void ExtremeValuesTest::pasted() {
     for (const double member : {s.drop_height, s.dive_angle, s.plane_speed, s.err_height,
                                 s.err_angle, double{s.err_speed}, s.sight_scale})
         QVERIFY(std::isfinite(member));
+    CheckingSurface surface;
+    f.form->drawing().replay(surface);
     QVERIFY2(surface.fault().empty(), surface.fault().c_str());
     const std::string broken = check_form(*f.form, FormControls(*f.form), model);
     QVERIFY2(broken.empty(), broken.c_str());

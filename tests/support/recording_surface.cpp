@@ -8,8 +8,8 @@ using Op = SurfaceCall::Op;
 
 SurfaceCall RecordingSurface::shape(Op op, std::vector<float> args) const {
     SurfaceCall call{op, std::move(args)};
-    call.fill_style_at_draw = fill_style_;
-    call.fill_color_at_draw = fill_color_;
+    call.fill_style_at_draw = FillStyle();
+    call.fill_color_at_draw = FillColor();
     return call;
 }
 
@@ -58,32 +58,31 @@ void RecordingSurface::Ellipse(float x, float y, float r, float aspect) {
     calls.push_back(shape(Op::Ellipse, {x, y, r, aspect}));
 }
 
-void RecordingSurface::FillStyle(int style) {
-    fill_style_ = style;
-    SurfaceCall call{Op::FillStyle};
-    call.style = style;
-    calls.push_back(call);
-}
-
-void RecordingSurface::FillColor(Colour colour) {
-    fill_color_ = colour;
-    SurfaceCall call{Op::FillColor};
-    call.colour = colour;
-    calls.push_back(call);
-}
-
-void RecordingSurface::CurrentX(float x) {
-    current_x_ = x;
-    calls.push_back({Op::CurrentX, {x}});
-}
-
-void RecordingSurface::CurrentY(float y) {
-    current_y_ = y;
-    calls.push_back({Op::CurrentY, {y}});
+void RecordingSurface::setting_changed(SurfaceSetting setting) {
+    switch (setting) {
+    case SurfaceSetting::fill_style: {
+        SurfaceCall call{Op::FillStyle};
+        call.style = FillStyle();
+        calls.push_back(call);
+        break;
+    }
+    case SurfaceSetting::fill_color: {
+        SurfaceCall call{Op::FillColor};
+        call.colour = FillColor();
+        calls.push_back(call);
+        break;
+    }
+    case SurfaceSetting::current_x:
+        calls.push_back({Op::CurrentX, {CurrentX()}});
+        break;
+    case SurfaceSetting::current_y:
+        calls.push_back({Op::CurrentY, {CurrentY()}});
+        break;
+    }
 }
 
 void RecordingSurface::Print(std::string_view text) {
-    SurfaceCall call{Op::Print, {current_x_, current_y_}};
+    SurfaceCall call{Op::Print, {CurrentX(), CurrentY()}};
     call.text = std::string(text);
     calls.push_back(call);
 }

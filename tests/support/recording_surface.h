@@ -50,23 +50,14 @@ public:
     void Circle(float x, float y, float r) override;
     void Arc(float x, float y, float r, float start, float end) override;
     void Ellipse(float x, float y, float r, float aspect) override;
-    void FillStyle(int style) override;
-    int FillStyle() const override { return fill_style_; }
-    void FillColor(Colour colour) override;
-    Colour FillColor() const override { return fill_color_; }
-    void CurrentX(float x) override;
-    float CurrentX() const override { return current_x_; }
-    void CurrentY(float y) override;
-    float CurrentY() const override { return current_y_; }
     void Print(std::string_view text) override;
+
+protected:
+    // Keeps each setting as a call.
+    void setting_changed(SurfaceSetting setting) override;
 
 private:
     SurfaceCall shape(SurfaceCall::Op op, std::vector<float> args) const;
-
-    int fill_style_ = fill_solid;
-    Colour fill_color_ = colours::black;
-    float current_x_ = 0;
-    float current_y_ = 0;
 };
 
 // A readable form of a call, for failure messages: "Line(39, 66.6, 49, 66.6)".

@@ -103,6 +103,11 @@ void NumberTextTest::scroll_integer_data() {
     QTest::newRow("negative half to even") << -2.5 << -2;
     QTest::newRow("negative half up to even") << -3.5 << -4;
     QTest::newRow("minus half") << -0.5 << 0;
+    QTest::newRow("just below half") << 0.49999999999999994 << 0;
+    QTest::newRow("just above half") << 2.5000000000000004 << 3;
+    QTest::newRow("large half to even") << 2147483000.5 << 2147483000;
+    QTest::newRow("large negative half to even") << -2147483001.5 << -2147483002;
+    QTest::newRow("smallest fraction") << 5e-324 << 0;
 }
 
 void NumberTextTest::scroll_integer() {

@@ -10,6 +10,19 @@ using namespace stelovir::testing;
 
 namespace {
 
+// A surface whose Print moves the text position down a line of 5 mm, as a
+// drawing surface's does, and which draws nothing.
+class LineFeedSurface final : public Surface {
+public:
+    void Cls() override {}
+    void Line(float, float, float, float) override {}
+    void Line(float, float, float, float, Colour) override {}
+    void Circle(float, float, float) override {}
+    void Arc(float, float, float, float, float) override {}
+    void Ellipse(float, float, float, float) override {}
+    void Print(std::string_view) override { move_text_position(0, CurrentY() + 5); }
+};
+
 QStringList drawn_directly() {
     RecordingSurface direct;
     direct.Cls();
@@ -24,7 +37,8 @@ class SurfaceFanoutTest : public QObject {
 private slots:
     void every_surface_gets_every_call();
     void reads_answer_from_the_first_surface();
-    void a_removed_surface_gets_no_more_calls();
+    void an_added_surface_gets_the_calls_from_then_on();
+    void reads_follow_the_text_position_print_moves();
 };
 
 void SurfaceFanoutTest::every_surface_gets_every_call() {
@@ -61,23 +75,34 @@ void SurfaceFanoutTest::reads_answer_from_the_first_surface() {
     QCOMPARE(fanout.CurrentY(), 4.f);
 }
 
-void SurfaceFanoutTest::a_removed_surface_gets_no_more_calls() {
+void SurfaceFanoutTest::an_added_surface_gets_the_calls_from_then_on() {
     RecordingSurface first;
     RecordingSurface watcher;
-    RecordingSurface stranger;
     SurfaceFanout fanout(first);
-    fanout.add(watcher);
-    fanout.remove(first);    // the first stays: reads answer from it
-    fanout.remove(stranger); // never added: nothing changes
     fanout.Line(1, 1, 2, 2);
-    fanout.remove(watcher);
+    fanout.add(watcher);
     fanout.Cls();
     draw_every_kind_of_call(fanout);
-    QCOMPARE(watcher.calls.size(), std::size_t{1});
+    QCOMPARE(call_texts(watcher.calls), drawn_directly());
     QCOMPARE(first.calls.size(), 1 + drawn_directly().size());
-    QVERIFY(stranger.calls.empty());
-    first.CurrentY(11);
-    QCOMPARE(fanout.CurrentY(), 11.f);
+}
+
+void SurfaceFanoutTest::reads_follow_the_text_position_print_moves() {
+    LineFeedSurface first;
+    RecordingSurface second;
+    SurfaceFanout fanout(first);
+    fanout.add(second);
+    fanout.CurrentX(3);
+    fanout.CurrentY(4);
+    fanout.Print("line");
+    QCOMPARE(fanout.CurrentX(), 0.f);
+    QCOMPARE(fanout.CurrentY(), 9.f);
+    // Following the first surface hands no setting on.
+    QCOMPARE(
+        call_texts(second.calls),
+        (QStringList{call_text({SurfaceCall::Op::CurrentX, {3}}),
+                     call_text({SurfaceCall::Op::CurrentY, {4}}),
+                     call_text({.op = SurfaceCall::Op::Print, .args = {3, 4}, .text = "line"})}));
 }
 
 QTEST_APPLESS_MAIN(SurfaceFanoutTest)

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <array>
 #include <cmath>
 
 using namespace stelovir;
@@ -13,7 +14,12 @@ using Op = SurfaceCall::Op;
 
 namespace {
 
-// The calls one print_marker call makes: the dot (fill colour, fill style,
+// An outline of one ground segment.
+std::array<OutlineSegment, 1> segment(double x1, double y1, double x2, double y2) {
+    return {OutlineSegment{.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2}};
+}
+
+// The calls print_marker makes for one segment: the dot (fill colour, fill style,
 // circle) when the target moves, then the segment.
 struct MarkerCalls {
     const SurfaceCall* dot = nullptr;
@@ -79,8 +85,8 @@ void PrintMarkerTest::lands_end_points() {
     QFETCH(double, dot_y);
 
     RecordingSurface surface;
-    print_marker(example_state(), with_target_speed(speed.toStdString()), surface, -1.51, -2.8222,
-                 0.1046, 3.2841);
+    print_marker(segment(-1.51, -2.8222, 0.1046, 3.2841), example_state(),
+                 with_target_speed(speed.toStdString()), surface);
 
     const MarkerCalls drawn = split_marker_calls(surface, moving);
     QVERIFY2(is_red_line(drawn.line), "expected the dot, if moving, then one red line");
@@ -121,9 +127,9 @@ void PrintMarkerTest::reference_point_is_on_the_shifted_aim_mark() {
 
     const SightState state = example_state(60, scale);
     RecordingSurface standing;
-    print_marker(state, with_target_speed("0"), standing, 0, 0, 3.5, -20);
+    print_marker(segment(0, 0, 3.5, -20), state, with_target_speed("0"), standing);
     RecordingSurface surface;
-    print_marker(state, with_target_speed(speed.toStdString()), surface, 0, 0, 3.5, -20);
+    print_marker(segment(0, 0, 3.5, -20), state, with_target_speed(speed.toStdString()), surface);
 
     const MarkerCalls drawn = split_marker_calls(surface, moving);
     QVERIFY(is_red_line(drawn.line));
@@ -167,7 +173,7 @@ void PrintMarkerTest::vertical_dive_gives_a_plan_view() {
 
     const SightState state = example_state(90);
     RecordingSurface surface;
-    print_marker(state, with_target_speed(""), surface, x, y, 0, 0);
+    print_marker(segment(x, y, 0, 0), state, with_target_speed(""), surface);
 
     QCOMPARE(surface.calls.size(), std::size_t{1});
     const std::vector<float>& line = surface.calls[0].args;

@@ -12,8 +12,8 @@ namespace {
 
 constexpr int glyph_size = 15;
 
-// The up arrow at 1x pixel by pixel: '#' black, '+' the grey that softens the
-// slanted edges, '.' background.
+// The up arrow at 1x pixel by pixel: '#' black, '+' black half covering the
+// pixel, which softens the slanted edges (grey on a light face), '.' clear.
 constexpr std::array<std::string_view, glyph_size> up_arrow{
     "...............", //
     "......+#+......", //
@@ -32,12 +32,12 @@ constexpr std::array<std::string_view, glyph_size> up_arrow{
     "...............", //
 };
 
-constexpr QRgb edge_grey = qRgb(128, 128, 128);
+constexpr QRgb soft_edge = qRgba(0, 0, 0, 118);
 
 // The up arrow at 1x, from the map.
 QImage mapped_up_arrow() {
     QImage image(glyph_size, glyph_size, QImage::Format_Indexed8);
-    image.setColorTable({image_background, qRgb(0, 0, 0), edge_grey});
+    image.setColorTable({clear_ground, qRgb(0, 0, 0), soft_edge});
     for (int y = 0; y < glyph_size; ++y) {
         for (int x = 0; x < glyph_size; ++x) {
             const char c = up_arrow[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];

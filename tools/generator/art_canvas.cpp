@@ -10,8 +10,8 @@ namespace stelovir {
 namespace {
 
 QImage plain_board(int width, int height) {
-    QImage board(width, height, QImage::Format_RGB32);
-    board.fill(image_background);
+    QImage board(width, height, QImage::Format_ARGB32_Premultiplied);
+    board.fill(clear_ground);
     return board;
 }
 
@@ -29,12 +29,13 @@ ArtCanvas::ArtCanvas(int width, int height, double scale, int factor)
 
 QImage ArtCanvas::finish() {
     painter_.end();
-    QImage result(width_, height_, QImage::Format_RGB32);
+    // Averaged premultiplied, so that a clear sample adds no colour.
+    QImage result(width_, height_, QImage::Format_ARGB32_Premultiplied);
     const int n = factor_ * factor_;
     for (int y = 0; y < height_; ++y) {
         auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < width_; ++x) {
-            std::array<int, 3> sum{};
+            std::array<int, 4> sum{};
             for (int sy = 0; sy < factor_; ++sy) {
                 const auto* in =
                     reinterpret_cast<const QRgb*>(board_.constScanLine(y * factor_ + sy));
@@ -43,12 +44,14 @@ QImage ArtCanvas::finish() {
                     sum[0] += qRed(p);
                     sum[1] += qGreen(p);
                     sum[2] += qBlue(p);
+                    sum[3] += qAlpha(p);
                 }
             }
-            out[x] = qRgb((sum[0] + n / 2) / n, (sum[1] + n / 2) / n, (sum[2] + n / 2) / n);
+            const auto mean = [&](int total) { return (total + n / 2) / n; };
+            out[x] = qRgba(mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3]));
         }
     }
-    return result;
+    return result.convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace stelovir

@@ -1,21 +1,18 @@
 #pragma once
 
-#include "surface/colour.h"
-
 #include <QColor>
 #include <QRgb>
 
 namespace stelovir {
 
-// The flat ground of every picture: the face colour the sight picture uses too.
-inline constexpr QRgb image_background =
-    qRgb(red_of(colours::face), green_of(colours::face), blue_of(colours::face));
+// The ground of the window's pictures: clear, so that each sits on whatever
+// face colour the platform gives the window. The icon paints a ground of its
+// own over it.
+inline constexpr QRgb clear_ground = qRgba(0, 0, 0, 0);
 
-// That ground with the given opacity, for shadows that fade into it.
-inline QColor image_background_colour(int alpha = 255) {
-    QColor colour = QColor::fromRgb(image_background);
-    colour.setAlpha(alpha);
-    return colour;
+// A shadow cast on the ground: it darkens whatever lies beneath by `alpha`.
+inline QColor shadow_colour(int alpha) {
+    return QColor(0, 0, 0, alpha);
 }
 
 } // namespace stelovir

@@ -13,7 +13,7 @@ constexpr int samples = 16; // per final pixel side
 QImage inked_glyph(int size, double scale, const std::function<bool(double, double)>& inked) {
     const int pixels = static_cast<int>(std::lround(size * scale));
     QImage image(pixels, pixels, QImage::Format_Indexed8);
-    image.setColorTable({image_background, qRgb(0, 0, 0), qRgb(96, 96, 96), qRgb(160, 160, 160)});
+    image.setColorTable({clear_ground, qRgb(0, 0, 0), qRgba(0, 0, 0, 152), qRgba(0, 0, 0, 82)});
     for (int y = 0; y < pixels; ++y) {
         for (int x = 0; x < pixels; ++x) {
             int count = 0;

@@ -22,14 +22,18 @@ struct ColourCount {
     long count;
 };
 
+constexpr int channels = 4;
+
 int channel(QRgb rgb, int which) {
     switch (which) {
     case 0:
         return qRed(rgb);
     case 1:
         return qGreen(rgb);
-    default:
+    case 2:
         return qBlue(rgb);
+    default:
+        return qAlpha(rgb);
     }
 }
 
@@ -41,7 +45,7 @@ struct Box {
     int widest_channel(const std::vector<ColourCount>& colours, int& range) const {
         int best = 0;
         range = -1;
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < channels; ++c) {
             int lo = 255;
             int hi = 0;
             for (std::size_t i = begin; i < end; ++i) {
@@ -57,16 +61,16 @@ struct Box {
     }
 
     QRgb mean(const std::vector<ColourCount>& colours) const {
-        std::array<long, 3> sum{};
+        std::array<long, channels> sum{};
         long n = 0;
         for (std::size_t i = begin; i < end; ++i) {
-            for (int c = 0; c < 3; ++c) {
+            for (int c = 0; c < channels; ++c) {
                 sum[static_cast<std::size_t>(c)] += channel(colours[i].rgb, c) * colours[i].count;
             }
             n += colours[i].count;
         }
         const auto avg = [&](std::size_t c) { return static_cast<int>((sum[c] + n / 2) / n); };
-        return qRgb(avg(0), avg(1), avg(2));
+        return qRgba(avg(0), avg(1), avg(2), avg(3));
     }
 };
 
@@ -120,24 +124,32 @@ std::vector<QRgb> median_cut(std::vector<ColourCount> colours, int entries) {
 }
 
 int distance(QRgb a, QRgb b) {
-    const int dr = qRed(a) - qRed(b);
-    const int dg = qGreen(a) - qGreen(b);
-    const int db = qBlue(a) - qBlue(b);
-    return dr * dr + dg * dg + db * db;
+    int sum = 0;
+    for (int c = 0; c < channels; ++c) {
+        const int d = channel(a, c) - channel(b, c);
+        sum += d * d;
+    }
+    return sum;
+}
+
+// Every clear pixel is one colour, whatever colour it would have had.
+QRgb normalised(QRgb argb) {
+    return qAlpha(argb) == 0 ? clear_ground : argb;
 }
 
 } // namespace
 
-QImage to_palette_image(const QImage& rgb) {
-    const QImage source = rgb.convertToFormat(QImage::Format_RGB32);
+QImage to_palette_image(const QImage& argb) {
+    const QImage source = argb.convertToFormat(QImage::Format_ARGB32);
     std::map<QRgb, long> histogram;
     for (int y = 0; y < source.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         for (int x = 0; x < source.width(); ++x) {
-            ++histogram[line[x] | 0xff000000u];
+            ++histogram[normalised(line[x])];
         }
     }
-    const QRgb ground = image_background;
+    const QRgb ground = clear_ground;
+    const bool has_ground = histogram.count(ground) > 0;
     std::vector<ColourCount> others;
     for (const auto& [colour, count] : histogram) {
         if (colour != ground) {
@@ -145,21 +157,26 @@ QImage to_palette_image(const QImage& rgb) {
         }
     }
 
-    QList<QRgb> table{ground};
-    if (static_cast<int>(others.size()) < max_colours) {
+    QList<QRgb> table;
+    if (has_ground)
+        table.push_back(ground);
+    const int free_entries = max_colours - static_cast<int>(table.size());
+    if (static_cast<int>(others.size()) <= free_entries) {
         for (const ColourCount& c : others) {
             table.push_back(c.rgb);
         }
     } else {
-        for (const QRgb c : median_cut(others, max_colours - 1)) {
+        for (const QRgb c : median_cut(others, free_entries)) {
             table.push_back(c);
         }
     }
 
+    // The clear ground is only ever its own entry: nothing drawn turns clear.
+    const int first_drawn = has_ground ? 1 : 0;
     std::map<QRgb, int> index_of;
     for (const auto& [colour, count] : histogram) {
-        int best = 0;
-        for (int i = 1; i < table.size(); ++i) {
+        int best = first_drawn;
+        for (int i = first_drawn + 1; i < table.size(); ++i) {
             if (distance(colour, table[i]) < distance(colour, table[best])) {
                 best = i;
             }
@@ -173,7 +190,7 @@ QImage to_palette_image(const QImage& rgb) {
         const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         uchar* out = result.scanLine(y);
         for (int x = 0; x < source.width(); ++x) {
-            out[x] = static_cast<uchar>(index_of.at(in[x] | 0xff000000u));
+            out[x] = static_cast<uchar>(index_of.at(normalised(in[x])));
         }
     }
     return result;

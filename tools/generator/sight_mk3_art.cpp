@@ -18,8 +18,8 @@ QImage draw_sight_mk3(double scale) {
 
     // Shadow under the tube.
     QLinearGradient shadow(0, 39, 0, 44);
-    shadow.setColorAt(0, QColor(175, 173, 160));
-    shadow.setColorAt(1, image_background_colour());
+    shadow.setColorAt(0, shadow_colour(66));
+    shadow.setColorAt(1, shadow_colour(0));
     p.fillRect(QRectF(8, 39, 80, 5), shadow);
 
     // Upright knob: stem, collar and a ribbed cap.

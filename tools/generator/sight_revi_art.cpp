@@ -19,8 +19,8 @@ QImage draw_sight_revi(double scale) {
 
     // Soft shadow on the ground.
     QRadialGradient shadow(QPointF(44, 55), 36);
-    shadow.setColorAt(0, QColor(150, 148, 136));
-    shadow.setColorAt(1, image_background_colour(0));
+    shadow.setColorAt(0, shadow_colour(92));
+    shadow.setColorAt(1, shadow_colour(0));
     p.setPen(Qt::NoPen);
     p.setBrush(shadow);
     p.save();

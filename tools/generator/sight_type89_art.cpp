@@ -36,8 +36,8 @@ QImage draw_sight_type89(double scale) {
     const QPen edge(QColor(60, 60, 58), 0.5);
 
     QLinearGradient shadow(0, 48, 0, 53);
-    shadow.setColorAt(0, QColor(178, 176, 162));
-    shadow.setColorAt(1, image_background_colour());
+    shadow.setColorAt(0, shadow_colour(63));
+    shadow.setColorAt(1, shadow_colour(0));
     p.setPen(Qt::NoPen);
     p.fillRect(QRectF(24, 48, 56, 5), shadow);
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace stelovir::web {
@@ -19,7 +20,7 @@ namespace {
 
 struct PageSession {
     PageForm form;
-    CaptionWords words = written_caption_words();
+    CaptionWords words = caption_words();
     std::string answer; // the last JSON answer, kept until the next call
     // The pictures of the last draw, kept for the next one of the same size.
     std::unique_ptr<PixelSurface> picture;
@@ -47,6 +48,22 @@ void to_rgba(const std::vector<std::uint32_t>& words, std::vector<std::uint8_t>&
         *out++ = static_cast<std::uint8_t>(w);
         *out++ = 255;
     }
+}
+
+// The caption's words with each label and unit as written replaced by the
+// page's own, spaced as the core spaces them.
+CaptionWords page_caption_words(const std::vector<std::string>& shown) {
+    CaptionWords words = caption_words();
+    const auto replace = [](std::string& word, std::string_view written, const std::string& by) {
+        const std::size_t at = word.find(written);
+        if (at != std::string::npos)
+            word.replace(at, written.size(), by);
+    };
+    for (std::size_t i = 0; i < caption_labels.size(); ++i) {
+        replace(words.before[i], caption_labels[i], shown[i]);
+        replace(words.after[i], caption_units[i], shown[caption_labels.size() + i]);
+    }
+    return words;
 }
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -108,10 +125,9 @@ EMSCRIPTEN_KEEPALIVE void page_destroy(PageSession* session) {
 // line.
 EMSCRIPTEN_KEEPALIVE void page_set_words(PageSession* session, const char* words) {
     const std::vector<std::string> lines = stelovir::web::lines_of(words);
-    if (lines.size() != 8)
+    if (lines.size() != stelovir::caption_labels.size() + stelovir::caption_units.size())
         return;
-    session->words = stelovir::caption_words({lines[0], lines[1], lines[2], lines[3]},
-                                             {lines[4], lines[5], lines[6], lines[7]});
+    session->words = stelovir::web::page_caption_words(lines);
 }
 
 // One user action: "text" (box a, text), "bar" (bar a to value b), "scale"

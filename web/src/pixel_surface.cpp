@@ -9,12 +9,12 @@ namespace stelovir::web {
 
 namespace {
 
-bool finite(float v) {
-    return std::isfinite(v);
-}
-
 constexpr Colour foreground = colours::black;
 constexpr Colour background = colours::face;
+
+// How far off the picture a line of text may start and still be kept; any
+// text further out cannot show.
+constexpr double text_reach_px = 1 << 20;
 
 } // namespace
 
@@ -50,30 +50,29 @@ void PixelSurface::Line(float x1, float y1, float x2, float y2, Colour colour) {
 }
 
 void PixelSurface::line_px(float x1, float y1, float x2, float y2, Colour colour) {
-    if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2))
+    if (!line_drawable(x1, y1, x2, y2))
         return;
     const double s = pixels_per_mm_;
     draw_line(view(), x1 * s, y1 * s, x2 * s, y2 * s, pixel_mask(colour));
 }
 
 void PixelSurface::Circle(float x, float y, float r) {
-    ellipse_px(x, y, r, r);
+    ellipse_px(circle_call(x, y, r));
 }
 
 void PixelSurface::Ellipse(float x, float y, float r, float aspect) {
-    if (!finite(aspect))
-        return;
-    ellipse_px(x, y, r, r * std::fabs(double(aspect)));
+    ellipse_px(ellipse_call(x, y, r, aspect));
 }
 
-void PixelSurface::ellipse_px(float x, float y, double rx, double ry) {
-    if (!finite(x) || !finite(y) || !std::isfinite(rx) || !std::isfinite(ry) || rx < 0 || ry < 0)
+void PixelSurface::ellipse_px(const std::optional<EllipseCall>& ellipse) {
+    if (!ellipse)
         return;
     const double s = pixels_per_mm_;
-    const PixelEllipse e{.cx = x * s, .cy = y * s, .rx = rx * s, .ry = ry * s};
+    const PixelEllipse e{
+        .cx = ellipse->x * s, .cy = ellipse->y * s, .rx = ellipse->rx * s, .ry = ellipse->ry * s};
     std::optional<std::uint32_t> fill_mask;
-    if (fill_style_ == fill_solid)
-        fill_mask = pixel_mask(fill_color_);
+    if (FillStyle() == fill_solid)
+        fill_mask = pixel_mask(FillColor());
     // The mask pen makes drawing the same shape again a no-op.
     const DrawnEllipse shape{.cx = e.cx, .cy = e.cy, .rx = e.rx, .ry = e.ry, .fill = fill_mask};
     if (last_ellipse_ == shape)
@@ -83,7 +82,7 @@ void PixelSurface::ellipse_px(float x, float y, double rx, double ry) {
 }
 
 void PixelSurface::Arc(float x, float y, float r, float start, float end) {
-    if (!finite(x) || !finite(y) || !finite(r) || r < 0 || !finite(start) || !finite(end))
+    if (!arc_drawable(x, y, r, start, end))
         return;
     const double s = pixels_per_mm_;
     outline_arc(view(), {.cx = x * s, .cy = y * s, .rx = r * s, .ry = r * s}, start, end,
@@ -91,14 +90,14 @@ void PixelSurface::Arc(float x, float y, float r, float start, float end) {
 }
 
 void PixelSurface::Print(std::string_view text) {
-    const double x = current_x_ * pixels_per_mm_;
-    const double y = current_y_ * pixels_per_mm_;
-    if (std::isfinite(x) && std::isfinite(y))
+    const double x = CurrentX() * pixels_per_mm_;
+    const double y = CurrentY() * pixels_per_mm_;
+    if (text_position_within(x, y, text_reach_px)) {
         lines_.push_back({.x = std::floor(x), .y = std::floor(y), .text = std::string(text)});
-    // Text drawn over the picture makes a shape drawn again no longer a no-op.
-    last_ellipse_.reset();
-    current_x_ = 0;
-    current_y_ = static_cast<float>(current_y_ + line_height_px_ / pixels_per_mm_);
+        // Text drawn over the picture makes a shape drawn again no longer a no-op.
+        last_ellipse_.reset();
+    }
+    move_text_position(0, static_cast<float>(CurrentY() + line_height_px_ / pixels_per_mm_));
 }
 
 } // namespace stelovir::web

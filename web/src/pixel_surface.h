@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pixels/pixel_view.h"
+#include "surface/drawable_calls.h"
 #include "surface/surface.h"
 
 #include <cstdint>
@@ -36,29 +37,21 @@ public:
     // picture that records, for each pixel, the AND of every mask drawn on it.
     void fill(std::uint32_t word);
 
+    // The picture cleared; a line of text kept, for the page to write.
     void Cls() override;
+    void Print(std::string_view text) override;
+    // Outlines, one pixel wide.
     void Line(float x1, float y1, float x2, float y2) override;
     void Line(float x1, float y1, float x2, float y2, Colour colour) override;
-    void Circle(float x, float y, float r) override;
     void Arc(float x, float y, float r, float start, float end) override;
+    // Outlines filled while FillStyle is solid.
+    void Circle(float x, float y, float r) override;
     void Ellipse(float x, float y, float r, float aspect) override;
-
-    void FillStyle(int style) override { fill_style_ = style; }
-    int FillStyle() const override { return fill_style_; }
-    void FillColor(Colour colour) override { fill_color_ = colour; }
-    Colour FillColor() const override { return fill_color_; }
-
-    void CurrentX(float x) override { current_x_ = x; }
-    float CurrentX() const override { return current_x_; }
-    void CurrentY(float y) override { current_y_ = y; }
-    float CurrentY() const override { return current_y_; }
-
-    void Print(std::string_view text) override;
 
 private:
     PixelView view();
     void line_px(float x1, float y1, float x2, float y2, Colour colour);
-    void ellipse_px(float x, float y, double rx, double ry);
+    void ellipse_px(const std::optional<EllipseCall>& ellipse);
 
     struct DrawnEllipse {
         double cx, cy, rx, ry;
@@ -72,10 +65,6 @@ private:
     double line_height_px_;
     std::vector<std::uint32_t> pixels_;
     std::vector<PrintedLine> lines_;
-    int fill_style_ = fill_solid;
-    Colour fill_color_ = colours::black;
-    float current_x_ = 0;
-    float current_y_ = 0;
     std::optional<DrawnEllipse> last_ellipse_;
 };
 

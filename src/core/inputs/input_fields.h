@@ -5,13 +5,16 @@
 #include "surface/translatable.h"
 
 #include <optional>
+#include <string>
 
 namespace stelovir::fields {
 
 // The window's number boxes and their rules, one home for the window's
-// handlers and the command line.
+// handlers, the command line and the page: Text1 to Text3 with their scroll
+// bars, Text4 to Text6 for the error band.
 inline constexpr NumberField drop_height{
     .box = "Text1",
+    .sets = BoxMember::drop_height,
     .unit = MemberUnit::as_typed,
     .low = 99,
     .low_included = false,
@@ -22,16 +25,19 @@ inline constexpr NumberField drop_height{
     .bar_maximum = 3000};
 inline constexpr NumberField dive_angle{
     .box = "Text2",
+    .sets = BoxMember::dive_angle,
     .unit = MemberUnit::degrees_to_radians,
     .low = 0,
     .low_included = false,
     .high = 91,
     .message = STELOVIR_TRANSLATABLE("inputs", "Диапазон значений от 1 до 90"),
     .put_back = startup::dive_angle,
+    .restores_after_put_back = true,
     .bar_minimum = 1,
     .bar_maximum = 90};
 inline constexpr NumberField plane_speed{
     .box = "Text3",
+    .sets = BoxMember::plane_speed,
     .unit = MemberUnit::as_typed,
     .low = 99,
     .low_included = false,
@@ -42,6 +48,7 @@ inline constexpr NumberField plane_speed{
     .bar_maximum = 800};
 inline constexpr NumberField err_height{
     .box = "Text4",
+    .sets = BoxMember::err_height,
     .unit = MemberUnit::as_typed,
     .low = 0,
     .low_included = true,
@@ -50,6 +57,7 @@ inline constexpr NumberField err_height{
     .put_back = startup::error};
 inline constexpr NumberField err_angle{
     .box = "Text5",
+    .sets = BoxMember::err_angle,
     .unit = MemberUnit::degrees_to_radians,
     .low = 0,
     .low_included = true,
@@ -60,6 +68,7 @@ inline constexpr NumberField err_angle{
 // for it becomes an infinity and is rejected.
 inline constexpr NumberField err_speed{
     .box = "Text6",
+    .sets = BoxMember::err_speed,
     .unit = MemberUnit::single_precision,
     .low = 0,
     .low_included = true,
@@ -71,14 +80,23 @@ inline constexpr NumberField err_speed{
 
 namespace stelovir::scale {
 
-// The scale bar: positions 1 to 40, the label showing five times the
-// position, as per cent.
+// The scale bar: positions 1 to 40, the label (Label8) showing five times
+// the position, as per cent.
 inline constexpr int bar_minimum = 1;
 inline constexpr int bar_maximum = 40;
 
 constexpr int label_percent(int bar) {
     return bar * 100 / 20;
 }
+
+// What the Change handler of the scale bar does for its new position, in
+// this order: label is put into Label8, sight_scale is stored, the picture
+// is redrawn.
+struct ScaleChange {
+    std::string label;
+    double sight_scale = 0;
+};
+ScaleChange scale_changed(int bar);
 
 // The bar position whose label shows percent; nothing when none does.
 constexpr std::optional<int> bar_for_percent(long long percent) {

@@ -4,6 +4,7 @@
 #include "surface/number_text.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace stelovir {
 
@@ -29,21 +30,159 @@ int NumberField::bar_position(double number) const {
     return std::clamp(scroll_integer(number), bar_minimum, bar_maximum);
 }
 
-PastedNumber paste_number(const NumberField& field, std::string_view text, int bar) {
-    const double number = read_number(text);
-    const double value = field.member(number);
-    if (!field.accepts(value))
-        return {.accepted = false,
-                .member = field.member(field.put_back),
-                .text = integer_text(field.put_back)};
-    if (field.has_bar()) {
-        // The position written back is read and tested again: a speed of
-        // 700.6 passes, moves the bar to 701, and 701 does not.
-        const int position = field.bar_position(number);
-        if (position != bar)
-            return paste_number(field, integer_text(position), position);
+double member_of_text(const NumberField& field, std::string_view text) {
+    return field.member(read_number(text));
+}
+
+namespace {
+
+// Calls use with the member of state that member names: a double, or the
+// speed error's float.
+template <typename State, typename Use> auto on_member(State& state, BoxMember member, Use use) {
+    switch (member) {
+    case BoxMember::drop_height:
+        return use(state.drop_height);
+    case BoxMember::dive_angle:
+        return use(state.dive_angle);
+    case BoxMember::plane_speed:
+        return use(state.plane_speed);
+    case BoxMember::err_height:
+        return use(state.err_height);
+    case BoxMember::err_angle:
+        return use(state.err_angle);
+    case BoxMember::err_speed:
+        break;
     }
-    return {.accepted = true, .member = value, .text = std::string(text)};
+    return use(state.err_speed);
+}
+
+} // namespace
+
+double member_in(const SightState& state, const NumberField& field) {
+    return on_member(state, field.sets, [](auto member) { return double{member}; });
+}
+
+void store_member(SightState& state, const NumberField& field, double value) {
+    on_member(state, field.sets, [value](auto& member) {
+        member = static_cast<std::remove_reference_t<decltype(member)>>(value);
+    });
+}
+
+TextChange text_changed(const NumberField& field, std::string_view text) {
+    const double number = read_number(text);
+    TextChange change{.member = field.member(number)};
+    if (field.accepts(change.member)) {
+        // A box with a bar leaves the redraw to the bar's handler, which runs
+        // only when the bar moves.
+        if (field.has_bar())
+            change.bar = field.bar_position(number);
+        else
+            change.redraw = true;
+        return change;
+    }
+    change.message = field.message;
+    change.put_back = integer_text(field.put_back);
+    if (field.restores_after_put_back) {
+        change.member_after_put_back = field.member(field.put_back);
+        change.redraw = true;
+    }
+    return change;
+}
+
+BarChange bar_changed(const NumberField& field, int position) {
+    // A member kept in another unit than the text's holds the position as it
+    // stands until it is read back from the box.
+    return {.member = static_cast<double>(position),
+            .text = integer_text(position),
+            .reread = field.unit != MemberUnit::as_typed};
+}
+
+namespace {
+
+// The box and its bar with the window's nesting: a change to either raises
+// the other's handler inside the change.
+class BoxCascade {
+public:
+    BoxCascade(const NumberField& field, const NumberBox& box)
+        : field_(field) {
+        outcome_.box = box;
+    }
+
+    void user_sets_text(std::string_view text) {
+        outcome_.box.text = text;
+        text_change();
+    }
+
+    void user_sets_bar(int position) {
+        if (field_.has_bar())
+            set_bar(position);
+    }
+
+    const BoxOutcome& outcome() const { return outcome_; }
+
+private:
+    void set_text(const std::string& text) {
+        if (text == outcome_.box.text)
+            return;
+        outcome_.box.text = text;
+        text_change();
+    }
+
+    void set_bar(int position) {
+        if (position == outcome_.box.bar)
+            return;
+        outcome_.box.bar = position;
+        bar_change();
+    }
+
+    void text_change() {
+        const TextChange change = text_changed(field_, outcome_.box.text);
+        outcome_.box.member = change.member;
+        if (change.bar)
+            set_bar(*change.bar);
+        if (change.message) {
+            outcome_.message = change.message;
+            ++outcome_.messages;
+        }
+        if (change.put_back)
+            set_text(*change.put_back);
+        if (change.member_after_put_back)
+            outcome_.box.member = *change.member_after_put_back;
+        if (change.redraw)
+            ++outcome_.redraws;
+    }
+
+    void bar_change() {
+        const BarChange change = bar_changed(field_, outcome_.box.bar);
+        outcome_.box.member = change.member;
+        set_text(change.text);
+        if (change.reread)
+            outcome_.box.member = member_of_text(field_, outcome_.box.text);
+        ++outcome_.redraws;
+    }
+
+    const NumberField& field_;
+    BoxOutcome outcome_;
+};
+
+} // namespace
+
+BoxOutcome paste_into(const NumberField& field, const NumberBox& before, std::string_view text) {
+    BoxCascade cascade(field, before);
+    cascade.user_sets_text(text);
+    return cascade.outcome();
+}
+
+BoxOutcome scroll_bar_to(const NumberField& field, const NumberBox& before, int position) {
+    BoxCascade cascade(field, before);
+    cascade.user_sets_bar(position);
+    return cascade.outcome();
+}
+
+NumberBox startup_box(const NumberField& field) {
+    return {.text = integer_text(field.put_back),
+            .bar = field.has_bar() ? field.put_back : 0,
+            .member = field.member(field.put_back)};
 }
 
 } // namespace stelovir

@@ -30,20 +30,20 @@ SightSetup startup_setup() {
 
 namespace {
 
-// Pastes an optional text into a box whose bar stands at its start-up value;
-// false when the box rejects it.
-bool paste(const NumberField& field, const std::optional<std::string>& text, double& member,
+// Pastes an optional text into a box as start-up leaves it; false when the
+// box rejects it.
+bool paste(const NumberField& field, const std::optional<std::string>& text, SightState& state,
            std::string* box, InputRejection& rejection) {
     if (!text)
         return true;
-    PastedNumber pasted = paste_number(field, *text, field.put_back);
-    if (!pasted.accepted) {
+    BoxOutcome pasted = paste_into(field, startup_box(field), *text);
+    if (pasted.message != nullptr) {
         rejection = {.field = &field, .text = *text};
         return false;
     }
-    member = pasted.member;
+    store_member(state, field, pasted.box.member);
     if (box != nullptr)
-        *box = std::move(pasted.text);
+        *box = std::move(pasted.box.text);
     return true;
 }
 
@@ -56,10 +56,10 @@ std::variant<SightSetup, InputRejection> set_up(const InputTexts& inputs) {
     InputRejection rejection;
 
     if (inputs.scale_bar)
-        s.sight_scale = *inputs.scale_bar;
-    if (!paste(fields::drop_height, inputs.drop_height, s.drop_height, &c.Text1, rejection) ||
-        !paste(fields::dive_angle, inputs.dive_angle, s.dive_angle, &c.Text2, rejection) ||
-        !paste(fields::plane_speed, inputs.plane_speed, s.plane_speed, &c.Text3, rejection))
+        s.sight_scale = scale::scale_changed(*inputs.scale_bar).sight_scale;
+    if (!paste(fields::drop_height, inputs.drop_height, s, &c.Text1, rejection) ||
+        !paste(fields::dive_angle, inputs.dive_angle, s, &c.Text2, rejection) ||
+        !paste(fields::plane_speed, inputs.plane_speed, s, &c.Text3, rejection))
         return rejection;
     if (inputs.target_speed)
         c.Text7 = *inputs.target_speed;
@@ -70,12 +70,10 @@ std::variant<SightSetup, InputRejection> set_up(const InputTexts& inputs) {
     if (inputs.errors) {
         c.Check1 = true;
         const auto& [height, angle, speed] = *inputs.errors;
-        double err_speed = 0;
-        if (!paste(fields::err_height, height, s.err_height, nullptr, rejection) ||
-            !paste(fields::err_angle, angle, s.err_angle, nullptr, rejection) ||
-            !paste(fields::err_speed, speed, err_speed, nullptr, rejection))
+        if (!paste(fields::err_height, height, s, nullptr, rejection) ||
+            !paste(fields::err_angle, angle, s, nullptr, rejection) ||
+            !paste(fields::err_speed, speed, s, nullptr, rejection))
             return rejection;
-        s.err_speed = static_cast<float>(err_speed);
     }
     if (inputs.center) {
         s.center_x = inputs.center->first;

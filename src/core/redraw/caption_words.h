@@ -26,11 +26,11 @@ inline constexpr std::array<const char*, 4> caption_units{
     STELOVIR_TRANSLATABLE("caption", "м"), STELOVIR_TRANSLATABLE("caption", "град"),
     STELOVIR_TRANSLATABLE("caption", "км/ч"), STELOVIR_TRANSLATABLE("caption", "км/ч")};
 
-// The words for the given labels and units, spaced as the caption spaces them.
-CaptionWords caption_words(const std::array<std::string, 4>& labels,
-                           const std::array<std::string, 4>& units);
+// Gives a label or a unit, as written above, in the interface's language.
+using ShownCaptionText = std::string (*)(const char* written);
 
-// The caption's words as written above, in Russian.
-const CaptionWords& written_caption_words();
+// The labels and units spaced as the caption spaces them, each as shown
+// gives it; without shown, as written, in Russian.
+CaptionWords caption_words(ShownCaptionText shown = nullptr);
 
 } // namespace stelovir

@@ -10,6 +10,6 @@ namespace stelovir {
 // release height, dive angle, aircraft speed and target speed, each between
 // its words.
 void sight_data(const ControlView& controls, Surface& bomb_sight,
-                const CaptionWords& words = written_caption_words());
+                const CaptionWords& words = caption_words());
 
 } // namespace stelovir

@@ -1,15 +1,11 @@
 #include "reticles/sight_mk3.h"
 
-#include "reticles/reticle_primitives.h"
 #include "sight/constants.h"
+#include "surface/in_millimetres.h"
 
 #include <cmath>
 
 namespace stelovir {
-
-using reticle_primitives::arc;
-using reticle_primitives::circle;
-using reticle_primitives::line;
 
 void sight_mk3(const SightState& state, Surface& bomb_sight) {
     const double X = state.center_x;
@@ -21,24 +17,24 @@ void sight_mk3(const SightState& state, Surface& bomb_sight) {
     // A filled target of the previous redraw may have left the fill on.
     bomb_sight.FillStyle(fill_transparent);
 
-    circle(bomb_sight, X, Y, S);
-    circle(bomb_sight, X, Y, 1.5 * S);
+    mm::circle(bomb_sight, X, Y, S);
+    mm::circle(bomb_sight, X, Y, 1.5 * S);
     // The outer ring, open below the centre between 4.1 and 5.32 rad.
-    arc(bomb_sight, X, Y, 2 * S, 5.32f, 4.1f);
+    mm::arc(bomb_sight, X, Y, 2 * S, 5.32f, 4.1f);
 
     // Eight spokes from 0.4 S to 2.5 S, each drawn outwards.
-    line(bomb_sight, X, Y - 0.4 * S, X, Y - 2.5 * S);
-    line(bomb_sight, X, Y + 0.4 * S, X, Y + 2.5 * S);
-    line(bomb_sight, X - 0.4 * S, Y, X - 2.5 * S, Y);
-    line(bomb_sight, X + 0.4 * S, Y, X + 2.5 * S, Y);
-    line(bomb_sight, X - 0.4 * S * cos45, Y - 0.4 * S * sin45, X - 2.5 * S * cos45,
-         Y - 2.5 * S * sin45);
-    line(bomb_sight, X + 0.4 * S * cos45, Y - 0.4 * S * sin45, X + 2.5 * S * cos45,
-         Y - 2.5 * S * sin45);
-    line(bomb_sight, X + 0.4 * S * cos45, Y + 0.4 * S * sin45, X + 2.5 * S * cos45,
-         Y + 2.5 * S * sin45);
-    line(bomb_sight, X - 0.4 * S * cos45, Y + 0.4 * S * sin45, X - 2.5 * S * cos45,
-         Y + 2.5 * S * sin45);
+    mm::line(bomb_sight, X, Y - 0.4 * S, X, Y - 2.5 * S);
+    mm::line(bomb_sight, X, Y + 0.4 * S, X, Y + 2.5 * S);
+    mm::line(bomb_sight, X - 0.4 * S, Y, X - 2.5 * S, Y);
+    mm::line(bomb_sight, X + 0.4 * S, Y, X + 2.5 * S, Y);
+    mm::line(bomb_sight, X - 0.4 * S * cos45, Y - 0.4 * S * sin45, X - 2.5 * S * cos45,
+             Y - 2.5 * S * sin45);
+    mm::line(bomb_sight, X + 0.4 * S * cos45, Y - 0.4 * S * sin45, X + 2.5 * S * cos45,
+             Y - 2.5 * S * sin45);
+    mm::line(bomb_sight, X + 0.4 * S * cos45, Y + 0.4 * S * sin45, X + 2.5 * S * cos45,
+             Y + 2.5 * S * sin45);
+    mm::line(bomb_sight, X - 0.4 * S * cos45, Y + 0.4 * S * sin45, X - 2.5 * S * cos45,
+             Y + 2.5 * S * sin45);
 }
 
 } // namespace stelovir

@@ -1,11 +1,8 @@
 #include "reticles/sight_mk8.h"
 
-#include "reticles/reticle_primitives.h"
+#include "surface/in_millimetres.h"
 
 namespace stelovir {
-
-using reticle_primitives::arc;
-using reticle_primitives::circle;
 
 void sight_mk8(const SightState& state, Surface& bomb_sight) {
     const double X = state.center_x;
@@ -16,17 +13,17 @@ void sight_mk8(const SightState& state, Surface& bomb_sight) {
     // The centre dot is filled black; the ring is an outline.
     bomb_sight.FillColor(colours::black);
     bomb_sight.FillStyle(fill_solid);
-    circle(bomb_sight, X, Y, 0.05 * S);
+    mm::circle(bomb_sight, X, Y, 0.05 * S);
     bomb_sight.FillStyle(fill_transparent);
 
     // The ring, broken by 4-degree gaps at 0, 90, 180, 225, 270 and 315 degrees.
     // Angles are whole degrees times D, in single precision.
-    arc(bomb_sight, X, Y, S, D + D, D * 88);
-    arc(bomb_sight, X, Y, S, D * 92, D * 178);
-    arc(bomb_sight, X, Y, S, D * 182, D * 223);
-    arc(bomb_sight, X, Y, S, D * 227, D * 268);
-    arc(bomb_sight, X, Y, S, D * 272, D * 313);
-    arc(bomb_sight, X, Y, S, D * 317, D * 358);
+    mm::arc(bomb_sight, X, Y, S, D + D, D * 88);
+    mm::arc(bomb_sight, X, Y, S, D * 92, D * 178);
+    mm::arc(bomb_sight, X, Y, S, D * 182, D * 223);
+    mm::arc(bomb_sight, X, Y, S, D * 227, D * 268);
+    mm::arc(bomb_sight, X, Y, S, D * 272, D * 313);
+    mm::arc(bomb_sight, X, Y, S, D * 317, D * 358);
 }
 
 } // namespace stelovir

@@ -1,11 +1,8 @@
 #include "reticles/sight_type89.h"
 
-#include "reticles/reticle_primitives.h"
+#include "surface/in_millimetres.h"
 
 namespace stelovir {
-
-using reticle_primitives::circle;
-using reticle_primitives::line;
 
 void sight_type89(const SightState& state, Surface& bomb_sight) {
     const double X = state.center_x;
@@ -15,15 +12,15 @@ void sight_type89(const SightState& state, Surface& bomb_sight) {
     // A filled target of the previous redraw may have left the fill on.
     bomb_sight.FillStyle(fill_transparent);
 
-    circle(bomb_sight, X, Y, 1.02 * S);
-    circle(bomb_sight, X, Y, 1.55 * S);
-    circle(bomb_sight, X, Y, 2.06 * S);
+    mm::circle(bomb_sight, X, Y, 1.02 * S);
+    mm::circle(bomb_sight, X, Y, 1.55 * S);
+    mm::circle(bomb_sight, X, Y, 2.06 * S);
 
     // Four arms from 0.4 S to 2.5 S, each drawn outwards.
-    line(bomb_sight, X, Y - 0.4 * S, X, Y - 2.5 * S);
-    line(bomb_sight, X, Y + 0.4 * S, X, Y + 2.5 * S);
-    line(bomb_sight, X - 0.4 * S, Y, X - 2.5 * S, Y);
-    line(bomb_sight, X + 0.4 * S, Y, X + 2.5 * S, Y);
+    mm::line(bomb_sight, X, Y - 0.4 * S, X, Y - 2.5 * S);
+    mm::line(bomb_sight, X, Y + 0.4 * S, X, Y + 2.5 * S);
+    mm::line(bomb_sight, X - 0.4 * S, Y, X - 2.5 * S, Y);
+    mm::line(bomb_sight, X + 0.4 * S, Y, X + 2.5 * S, Y);
 }
 
 } // namespace stelovir

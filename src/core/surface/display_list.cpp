@@ -56,10 +56,10 @@ void DisplayList::replay(Surface& target) const {
 void DisplayList::Cls() {
     calls_.clear();
     texts_.clear();
-    fill_style_at_cls_ = fill_style_;
-    fill_color_at_cls_ = fill_color_;
-    current_x_at_cls_ = current_x_;
-    current_y_at_cls_ = current_y_;
+    fill_style_at_cls_ = FillStyle();
+    fill_color_at_cls_ = FillColor();
+    current_x_at_cls_ = CurrentX();
+    current_y_at_cls_ = CurrentY();
     ++generation_;
 }
 
@@ -83,24 +83,21 @@ void DisplayList::Ellipse(float x, float y, float r, float aspect) {
     add(Op::Ellipse, {x, y, r, aspect});
 }
 
-void DisplayList::FillStyle(int style) {
-    fill_style_ = style;
-    add(Op::FillStyle, {}, static_cast<std::uint32_t>(style));
-}
-
-void DisplayList::FillColor(Colour colour) {
-    fill_color_ = colour;
-    add(Op::FillColor, {}, colour);
-}
-
-void DisplayList::CurrentX(float x) {
-    current_x_ = x;
-    add(Op::CurrentX, {x});
-}
-
-void DisplayList::CurrentY(float y) {
-    current_y_ = y;
-    add(Op::CurrentY, {y});
+void DisplayList::setting_changed(SurfaceSetting setting) {
+    switch (setting) {
+    case SurfaceSetting::fill_style:
+        add(Op::FillStyle, {}, static_cast<std::uint32_t>(FillStyle()));
+        break;
+    case SurfaceSetting::fill_color:
+        add(Op::FillColor, {}, FillColor());
+        break;
+    case SurfaceSetting::current_x:
+        add(Op::CurrentX, {CurrentX()});
+        break;
+    case SurfaceSetting::current_y:
+        add(Op::CurrentY, {CurrentY()});
+        break;
+    }
 }
 
 void DisplayList::Print(std::string_view text) {

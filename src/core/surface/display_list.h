@@ -23,15 +23,11 @@ public:
     void Circle(float x, float y, float r) override;
     void Arc(float x, float y, float r, float start, float end) override;
     void Ellipse(float x, float y, float r, float aspect) override;
-    void FillStyle(int style) override;
-    int FillStyle() const override { return fill_style_; }
-    void FillColor(Colour colour) override;
-    Colour FillColor() const override { return fill_color_; }
-    void CurrentX(float x) override;
-    float CurrentX() const override { return current_x_; }
-    void CurrentY(float y) override;
-    float CurrentY() const override { return current_y_; }
     void Print(std::string_view text) override;
+
+protected:
+    // Keeps each setting as a call of its own.
+    void setting_changed(SurfaceSetting setting) override;
 
 private:
     enum class Op : std::uint8_t {
@@ -62,10 +58,6 @@ private:
     Colour fill_color_at_cls_ = colours::black;
     float current_x_at_cls_ = 0;
     float current_y_at_cls_ = 0;
-    int fill_style_ = fill_solid;
-    Colour fill_color_ = colours::black;
-    float current_x_ = 0;
-    float current_y_ = 0;
 };
 
 } // namespace stelovir

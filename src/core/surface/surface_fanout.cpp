@@ -1,14 +1,6 @@
 #include "surface/surface_fanout.h"
 
-#include <algorithm>
-
 namespace stelovir {
-
-void SurfaceFanout::remove(const Surface& surface) {
-    // The first surface stays: reads answer from it.
-    if (targets_.size() > 1)
-        targets_.erase(std::remove(targets_.begin() + 1, targets_.end(), &surface), targets_.end());
-}
 
 void SurfaceFanout::Cls() {
     for (Surface* s : targets_)
@@ -40,29 +32,16 @@ void SurfaceFanout::Ellipse(float x, float y, float r, float aspect) {
         s->Ellipse(x, y, r, aspect);
 }
 
-void SurfaceFanout::FillStyle(int style) {
+void SurfaceFanout::setting_changed(SurfaceSetting setting) {
     for (Surface* s : targets_)
-        s->FillStyle(style);
-}
-
-void SurfaceFanout::FillColor(Colour colour) {
-    for (Surface* s : targets_)
-        s->FillColor(colour);
-}
-
-void SurfaceFanout::CurrentX(float x) {
-    for (Surface* s : targets_)
-        s->CurrentX(x);
-}
-
-void SurfaceFanout::CurrentY(float y) {
-    for (Surface* s : targets_)
-        s->CurrentY(y);
+        pass_setting(setting, *s);
 }
 
 void SurfaceFanout::Print(std::string_view text) {
     for (Surface* s : targets_)
         s->Print(text);
+    const Surface& first = *targets_.front();
+    move_text_position(first.CurrentX(), first.CurrentY());
 }
 
 } // namespace stelovir

@@ -8,15 +8,17 @@ namespace stelovir {
 
 // A Surface that hands every call on to several surfaces in turn, so one
 // redraw can fill the kept picture, a picture at the screen's own resolution,
-// and whatever watches the drawing. Reads answer from the first surface.
+// and whatever watches the drawing. Reads answer as the first surface would:
+// the fanout starts from its state, and follows its text position after Print.
 class SurfaceFanout final : public Surface {
 public:
-    // The surfaces are not owned and must outlive the fanout or be removed.
+    // The surfaces are not owned and must outlive the fanout.
     explicit SurfaceFanout(Surface& first)
-        : targets_{&first} {}
+        : targets_{&first} {
+        take_state_of(first);
+    }
 
     void add(Surface& surface) { targets_.push_back(&surface); }
-    void remove(const Surface& surface);
 
     void Cls() override;
     void Line(float x1, float y1, float x2, float y2) override;
@@ -24,15 +26,11 @@ public:
     void Circle(float x, float y, float r) override;
     void Arc(float x, float y, float r, float start, float end) override;
     void Ellipse(float x, float y, float r, float aspect) override;
-    void FillStyle(int style) override;
-    int FillStyle() const override { return targets_.front()->FillStyle(); }
-    void FillColor(Colour colour) override;
-    Colour FillColor() const override { return targets_.front()->FillColor(); }
-    void CurrentX(float x) override;
-    float CurrentX() const override { return targets_.front()->CurrentX(); }
-    void CurrentY(float y) override;
-    float CurrentY() const override { return targets_.front()->CurrentY(); }
     void Print(std::string_view text) override;
+
+protected:
+    // Hands each setting on to every surface.
+    void setting_changed(SurfaceSetting setting) override;
 
 private:
     std::vector<Surface*> targets_;

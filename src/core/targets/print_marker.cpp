@@ -1,6 +1,7 @@
 #include "targets/print_marker.h"
 
 #include "sight/constants.h"
+#include "surface/in_millimetres.h"
 #include "surface/number_text.h"
 
 #include <cmath>
@@ -12,8 +13,15 @@ namespace {
 // What every segment of one outline shares: the reticle centre, the scale, the
 // sight line to the impact point and the shift for the target speed.
 struct MarkerProjection {
-    double X, Y, S, K, H, R, A0, V;
-    float M;
+    double centre_x;       // reticle centre, mm
+    double centre_y;       // reticle centre, mm
+    double sight_scale;    // picture scale
+    double mm_per_tangent; // millimetres on the picture for a tangent of 1: 20 times the scale
+    double drop_height;    // release height, m
+    double ground_range;   // from the release point to the impact point, m
+    double impact_angle;   // the sight line to the impact point from the vertical, rad
+    double target_speed;   // km/h, as its box reads it
+    float moving_offset;   // how far below the centre the moving target's point shows, mm
 };
 
 // Where one ground point lands relative to the projected reference point, in
@@ -40,25 +48,28 @@ MarkerProjection marker_projection(const SightState& state, const ControlView& c
     // centre the pilot sees the point it has to stand on at release.
     const double D = V * T / 3.6;
     const float M = static_cast<float>(std::tan((single_half_pi - A) - std::atan((R - D) / H)) * K);
-    return {.X = static_cast<double>(state.center_x),
-            .Y = static_cast<double>(state.center_y),
-            .S = S,
-            .K = K,
-            .H = H,
-            .R = R,
-            .A0 = std::atan(R / H),
-            .V = V,
-            .M = M};
+    return {.centre_x = static_cast<double>(state.center_x),
+            .centre_y = static_cast<double>(state.center_y),
+            .sight_scale = S,
+            .mm_per_tangent = K,
+            .drop_height = H,
+            .ground_range = R,
+            .impact_angle = std::atan(R / H),
+            .target_speed = V,
+            .moving_offset = M};
 }
 
 // The shape is always that of a target at the impact point: the along-track
 // position comes from the angle between the sight lines to the impact point
 // and to the point R + y ahead, the width shrinks with the slant distance.
 Landing project(const MarkerProjection& p, double x, double y) {
-    const double A1 = std::atan((p.R + y) / p.H);
-    const double dy = std::tan(p.A0 - A1) * p.K;
-    const double L = std::sqrt((p.R + y) * (p.R + y) + p.H * p.H);
-    const double dx = x * p.K / L;
+    const double R = p.ground_range;
+    const double H = p.drop_height;
+    const double K = p.mm_per_tangent;
+    const double A1 = std::atan((R + y) / H);
+    const double dy = std::tan(p.impact_angle - A1) * K;
+    const double L = std::sqrt((R + y) * (R + y) + H * H);
+    const double dx = x * K / L;
     return {.dx = dx, .dy = dy};
 }
 
@@ -66,27 +77,20 @@ void draw_segment(const MarkerProjection& p, Surface& bomb_sight, const OutlineS
     const Landing first = project(p, s.x1, s.y1);
     const Landing second = project(p, s.x2, s.y2);
 
-    if (p.V != 0) {
+    const double X = p.centre_x;
+    const double Y = p.centre_y + p.moving_offset; // the projected reference point
+    if (p.target_speed != 0) {
         bomb_sight.FillColor(colours::bright_green);
         bomb_sight.FillStyle(fill_solid);
-        bomb_sight.Circle(static_cast<float>(p.X), static_cast<float>(p.Y + p.M),
-                          static_cast<float>(0.05 * p.S));
+        mm::circle(bomb_sight, X, Y, 0.05 * p.sight_scale);
     }
-    bomb_sight.Line(static_cast<float>(p.X + first.dx), static_cast<float>(p.Y + p.M + first.dy),
-                    static_cast<float>(p.X + second.dx), static_cast<float>(p.Y + p.M + second.dy),
-                    colours::red);
+    mm::line(bomb_sight, X + first.dx, Y + first.dy, X + second.dx, Y + second.dy, colours::red);
 }
 
 } // namespace
 
-void print_marker(const SightState& state, const ControlView& controls, Surface& bomb_sight,
-                  double x1, double y1, double x2, double y2) {
-    draw_segment(marker_projection(state, controls), bomb_sight,
-                 {.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2});
-}
-
-void print_outline(std::span<const OutlineSegment> outline, const SightState& state,
-                   const ControlView& controls, Surface& bomb_sight) {
+void print_marker(std::span<const OutlineSegment> outline, const SightState& state,
+                  const ControlView& controls, Surface& bomb_sight) {
     const MarkerProjection projection = marker_projection(state, controls);
     for (const OutlineSegment& segment : outline)
         draw_segment(projection, bomb_sight, segment);

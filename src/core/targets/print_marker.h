@@ -9,17 +9,13 @@
 
 namespace stelovir {
 
-// Projects one ground segment (metres) into the picture as the pilot sees the
-// ground at release and draws it in red. A target speed in Text7 moves the
-// figure to where a moving target must stand and marks that point with a
-// bright-green dot before the segment. Needs the solution of this redraw.
-void print_marker(const SightState& state, const ControlView& controls, Surface& bomb_sight,
-                  double x1, double y1, double x2, double y2);
-
-// Hands every segment of an outline to print_marker, in order. What the
+// Projects a target outline, segment by segment (metres on the ground), into
+// the picture as the pilot sees the ground at release and draws it in red. A
+// target speed in Text7 moves the figure to where a moving target must stand
+// and marks that point with a bright-green dot before each segment. What the
 // segments share (the sight line to the impact point, the shift for the
-// target speed) is worked out once; each segment draws the same as alone.
-void print_outline(std::span<const OutlineSegment> outline, const SightState& state,
-                   const ControlView& controls, Surface& bomb_sight);
+// target speed) is worked out once. Needs the solution of this redraw.
+void print_marker(std::span<const OutlineSegment> outline, const SightState& state,
+                  const ControlView& controls, Surface& bomb_sight);
 
 } // namespace stelovir

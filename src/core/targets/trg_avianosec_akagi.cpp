@@ -7,7 +7,7 @@ namespace stelovir {
 
 void trg_avianosec_AKAGI(const SightState& state, const ControlView& controls,
                          Surface& bomb_sight) {
-    print_outline(akagi_outline, state, controls, bomb_sight);
+    print_marker(akagi_outline, state, controls, bomb_sight);
 }
 
 } // namespace stelovir

@@ -1,6 +1,7 @@
 #include "targets/trg_circle.h"
 
 #include "sight/constants.h"
+#include "surface/in_millimetres.h"
 
 #include <cmath>
 
@@ -22,8 +23,7 @@ void trg_circle(const SightState& state, Surface& bomb_sight) {
 
     bomb_sight.FillColor(colours::red);
     bomb_sight.FillStyle(fill_solid);
-    bomb_sight.Ellipse(static_cast<float>(X), static_cast<float>(Y + F), static_cast<float>(W / 2),
-                       e);
+    mm::ellipse(bomb_sight, X, Y + F, W / 2, e);
 }
 
 } // namespace stelovir

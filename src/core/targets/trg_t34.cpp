@@ -6,7 +6,7 @@
 namespace stelovir {
 
 void trg_t34(const SightState& state, const ControlView& controls, Surface& bomb_sight) {
-    print_outline(t34_outline, state, controls, bomb_sight);
+    print_marker(t34_outline, state, controls, bomb_sight);
 }
 
 } // namespace stelovir

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The window opens in the middle of the screen, its frame included, under a
+# window manager (openbox) on screens small and large and at a pixel ratio of
+# 2; without a window manager the window itself is centred.
+#   window_centred.sh STELOVIR_BINARY
+# Exits 77 (a skipped test) where Xvfb, openbox, xdotool or xprop is missing.
+set -u
+binary=$(readlink -f "$1")
+for tool in Xvfb openbox xdotool xprop xwininfo; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is not installed: skipped (bash dev.sh test installs it)"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    pids=()
+}
+trap 'cleanup; rm -rf "$work"' EXIT
+
+# Polls a command until it succeeds, for at most 20 seconds.
+wait_for() {
+    for _ in $(seq 200); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+has_wm() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# The rectangle of the window, or of its frame, as "x y width height".
+client_rect() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print x, y, w, h}'
+}
+frame_rect() {
+    local extents left right top bottom
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^.* = //p' | tr -d ,)
+    [ -n "$extents" ] || return 1
+    read -r left right top bottom <<<"$extents"
+    read -r x y w h <<<"$(client_rect "$1")"
+    echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+# Whether a rectangle's middle is the screen's, to the rounding of a
+# window pixel: the frame's extents come in screen pixels, the window places
+# itself in its own, `slack` screen pixels at a pixel ratio over 1.
+slack=1
+centred_on() { # screen_w screen_h x y w h
+    local dx=$((2 * $3 + $5 - $1)) dy=$((2 * $4 + $6 - $2))
+    [ "${dx#-}" -le $((2 * slack)) ] && [ "${dy#-}" -le $((2 * slack)) ]
+}
+
+failures=0
+check() { # screen size, scale factor, with a window manager (yes/no)
+    local size=$1 scale=$2 wm=$3 display_file="$work/display" id shown
+    : >"$display_file"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    pids+=($!)
+    if ! wait_for test -s "$display_file"; then
+        echo "Xvfb did not start"
+        exit 1
+    fi
+    export DISPLAY=":$(head -n 1 "$display_file")"
+    if [ "$wm" = yes ]; then
+        openbox --sm-disable >/dev/null 2>&1 &
+        pids+=($!)
+        if ! wait_for has_wm; then
+            echo "openbox did not start"
+            exit 1
+        fi
+    fi
+    (cd "$work" && exec env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$binary") \
+        >"$work/program.log" 2>&1 &
+    pids+=($!)
+    id=$(timeout 60 xdotool search --sync --onlyvisible --name '^Стеловир$' 2>/dev/null | head -n 1)
+    if [ -z "$id" ]; then
+        echo "$size x$scale: the window did not show"
+        cat "$work/program.log"
+        failures=$((failures + 1))
+        cleanup
+        return
+    fi
+    local width=${size%x*} height=${size#*x}
+    slack=$(awk -v s="$scale" 'BEGIN {print (s == int(s)) ? s : int(s) + 1}')
+    if [ "$wm" = yes ]; then
+        frame_centred() {
+            local r
+            r=$(frame_rect "$id") || return 1
+            # shellcheck disable=SC2086
+            centred_on "$width" "$height" $r
+        }
+        if ! wait_for frame_centred; then
+            shown=$(frame_rect "$id")
+            echo "$size x$scale, openbox: the frame ($shown) is not centred on the screen"
+            failures=$((failures + 1))
+        fi
+    else
+        window_centred() {
+            # shellcheck disable=SC2046
+            centred_on "$width" "$height" $(client_rect "$id")
+        }
+        if ! wait_for window_centred; then
+            echo "$size x$scale, no window manager: the window ($(client_rect "$id")) is not centred"
+            failures=$((failures + 1))
+        fi
+    fi
+    cleanup
+}
+
+check 1280x1024 1 yes
+check 800x600 1 yes
+check 2800x2000 1.5 yes
+check 2800x2000 2 yes
+check 1280x1024 1 no
+[ "$failures" -eq 0 ] || exit 1
+echo "the window opens centred"
