@@ -73,10 +73,8 @@
     set($("Combo2"), "value", answer.target);
     set($("Check1"), "checked", answer.errors);
     set($("Check2"), "checked", answer.marker);
-    [4, 5, 6].forEach((n) => set($(`Text${n}`), "disabled", !answer.errors));
-    set($("Combo2"), "disabled", !answer.targetListEnabled);
-    set($("Text7"), "disabled", !answer.targetSpeedEnabled);
-    $("Label10").classList.toggle("disabled", !answer.targetSpeedEnabled);
+    ["Text4", "Text5", "Text6", "Text7", "Combo2"].forEach((id) => set($(id), "disabled", !answer.enabled[id]));
+    $("Label10").classList.toggle("disabled", !answer.enabled.Label10);
     for (const box of shownMessages) {
       $(`${box}-message`).textContent = "";
       $(box).removeAttribute("aria-invalid");
@@ -234,11 +232,7 @@
   $("Combo1").addEventListener("change", () => act("reticle", 0, 0, $("Combo1").value));
   $("Combo2").addEventListener("change", () => act("target", 0, 0, $("Combo2").value));
   // Each pan button moves the drawing the opposite way to its name.
-  $("up").addEventListener("click", () => act("pan", 0, 10));
-  $("down").addEventListener("click", () => act("pan", 0, -10));
-  $("left").addEventListener("click", () => act("pan", 10, 0));
-  $("right").addEventListener("click", () => act("pan", -10, 0));
-  $("recentre").addEventListener("click", () => act("recentre"));
+  for (const id of ["up", "down", "left", "right", "recentre"]) $(id).addEventListener("click", () => act("move", 0, 0, id));
   $("save").addEventListener("click", () => {
     canvas.toBlob((blob) => {
       const link = document.createElement("a");

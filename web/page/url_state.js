@@ -20,7 +20,7 @@ const UrlState = (() => {
     if (h !== "400") p.set("h", h);
     if (a !== "60") p.set("a", a);
     if (v !== "440") p.set("v", v);
-    if (state.scale !== 20) p.set("s", String(state.scale * 5));
+    if (state.scaleLabel !== "100") p.set("s", state.scaleLabel);
     if (state.reticle !== "Revi") p.set("r", shortName(reticles, state.reticle));
     if (state.marker) p.set("t", shortName(targets, state.target));
     if (ts !== "0") p.set("ts", ts);
@@ -37,8 +37,7 @@ const UrlState = (() => {
     const p = new URLSearchParams(search);
     const list = [];
     const percent = p.get("s");
-    if (percent !== null && /^\d+$/.test(percent) && Number(percent) % 5 === 0)
-      list.push(["scale", Number(percent) / 5]);
+    if (percent !== null && /^\d{1,4}$/.test(percent)) list.push(["percent", Number(percent)]);
     [["h", 1], ["a", 2], ["v", 3]].forEach(([key, box]) => {
       if (p.has(key)) list.push(["text", box, 0, p.get(key)]);
     });

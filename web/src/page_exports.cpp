@@ -2,16 +2,19 @@
 // page creates once and hands back with every call.
 #include "json_text.h"
 #include "page_form.h"
+#include "page_inputs.h"
 #include "pixel_surface.h"
 #include "surface/picture_size.h"
 
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace stelovir::web {
@@ -74,6 +77,17 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
+// The controls the check boxes and the target list enable, by their ids on
+// the page.
+constexpr std::array<std::pair<Switchable, std::string_view>, 6> switchable_names{{
+    {Switchable::Text4, "Text4"},
+    {Switchable::Text5, "Text5"},
+    {Switchable::Text6, "Text6"},
+    {Switchable::Text7, "Text7"},
+    {Switchable::Label10, "Label10"},
+    {Switchable::Combo2, "Combo2"},
+}};
+
 // The controls as they stand, and what the last action did.
 std::string describe(PageSession& s) {
     const PageForm& f = s.form;
@@ -89,8 +103,11 @@ std::string describe(PageSession& s) {
     out += ",\"target\":" + json_string(controls.Combo2);
     out += std::string(",\"errors\":") + (controls.Check1 ? "true" : "false");
     out += std::string(",\"marker\":") + (controls.Check2 ? "true" : "false");
-    out += std::string(",\"targetListEnabled\":") + (f.target_list_enabled() ? "true" : "false");
-    out += std::string(",\"targetSpeedEnabled\":") + (f.target_speed_enabled() ? "true" : "false");
+    out += ",\"enabled\":{";
+    for (std::size_t i = 0; i < switchable_names.size(); ++i)
+        out += (i > 0 ? ",\"" : "\"") + std::string(switchable_names[i].second) +
+               "\":" + (f.enabled(switchable_names[i].first) ? "true" : "false");
+    out += "}";
     out +=
         ",\"center\":[" + std::to_string(f.center_x()) + "," + std::to_string(f.center_y()) + "]";
     out += std::string(",\"pictureChanged\":") + (f.picture_changed() ? "true" : "false");
@@ -131,9 +148,9 @@ EMSCRIPTEN_KEEPALIVE void page_set_words(PageSession* session, const char* words
 }
 
 // One user action: "text" (box a, text), "bar" (bar a to value b), "scale"
-// (to a), "errors" and "marker" (ticked a), "reticle" and "target" (the
-// entry's name as text), "pan" (by a, b mm), "recentre", "centre" (at a, b),
-// "refresh" (a full redraw).
+// (to a), "percent" (the scale whose label shows a per cent, if one does), "errors" and "marker"
+// (ticked a), "reticle" and "target" (the entry's name as text), "move" (the centre button named by
+// text: "up", "right", "left", "down", "recentre"), "centre" (at a, b), "refresh" (a full redraw).
 // Answers the controls and the messages as JSON.
 EMSCRIPTEN_KEEPALIVE const char* page_act(PageSession* session, const char* action, int a, int b,
                                           const char* text) {
@@ -146,6 +163,8 @@ EMSCRIPTEN_KEEPALIVE const char* page_act(PageSession* session, const char* acti
         f.move_bar(a, b);
     else if (what == "scale")
         f.move_scale(a);
+    else if (what == "percent")
+        f.show_percent(a);
     else if (what == "errors")
         f.tick_errors(a != 0);
     else if (what == "marker")
@@ -154,15 +173,13 @@ EMSCRIPTEN_KEEPALIVE const char* page_act(PageSession* session, const char* acti
         f.pick_reticle(text);
     else if (what == "target")
         f.pick_target(text);
-    else if (what == "pan")
-        f.pan(a, b);
-    else if (what == "recentre")
-        f.recentre();
-    else if (what == "centre")
+    else if (what == "move") {
+        if (const auto move = stelovir::web::centre_move_named(text))
+            f.move_centre(*move);
+    } else if (what == "centre")
         f.place_centre(a, b);
     else if (what == "refresh")
         f.refresh();
-    f.end_action();
     session->answer = stelovir::web::describe(*session);
     return session->answer.c_str();
 }

@@ -1,43 +1,22 @@
 #pragma once
 
-#include "sight/control_view.h"
-#include "sight/sight_state.h"
+#include "inputs/centre_moves.h"
+#include "inputs/number_field.h"
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace stelovir::web {
 
-// The page's number boxes, in the window's order: Text1 to Text6.
-enum class Box { height, angle, speed, err_height, err_angle, err_speed };
+// The page's names for the window's controls: everything else on the page
+// works with the core's fields and moves these give.
 
-// What a box's text means by its rule: the member's value, whether it is
-// accepted, and where its scroll bar goes (for an accepted text of a box
-// with one) or the message and the text put back (for a rejected one).
-struct BoxOutcome {
-    double member = 0;
-    bool accepted = false;
-    int bar = 0;
-    std::string message; // as written, in Russian
-    std::string put_back;
-};
+// The rule of the number box numbered as the window's (Text1 to Text6);
+// nullptr for any other number, Text7 included, which has no rule.
+const NumberField* number_field(int box);
 
-// The one place the page asks the input rules: everything else on the page
-// works with these answers.
-BoxOutcome box_outcome(Box box, std::string_view text);
-// The member's value the box's start-up text gives.
-double startup_member(Box box);
-int bar_minimum(Box box);
-int bar_maximum(Box box);
-
-// The scale bar's range and the per cent its label shows.
-int scale_bar_minimum();
-int scale_bar_maximum();
-int scale_percent(int bar);
-std::optional<int> scale_bar_for_percent(long long percent);
-
-// The state record and the controls as start-up leaves them.
-void startup(SightState& state, ControlView& controls);
+// The centre button the page names "up", "right", "left", "down" or
+// "recentre" (Command5 to Command9); nothing for any other name.
+std::optional<CentreMove> centre_move_named(std::string_view name);
 
 } // namespace stelovir::web

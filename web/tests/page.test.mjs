@@ -52,6 +52,25 @@ test("address: a link reproduces the inputs and the picture", async () => {
   await page.close();
 });
 
+// Scales a link may name: only a per cent the scale's label can show moves
+// the bar; anything else leaves it at start-up.
+const scaleLinks = [
+  { s: "5", scale: "1" },
+  { s: "200", scale: "40" },
+  { s: "103", scale: "20" },
+  { s: "205", scale: "20" },
+  { s: "0", scale: "20" },
+  { s: "4294967446", scale: "20" }, // past what the core's number takes
+];
+
+test("address: the scale of a link goes where its label shows that per cent", async () => {
+  for (const row of scaleLinks) {
+    const page = await openPage(browser, `${site.url}?s=${row.s}`);
+    assert.equal((await inputs(page)).scale, row.scale, `s=${row.s}`);
+    await page.close();
+  }
+});
+
 test("address: the back button undoes one change, typing in a box being one", async () => {
   const page = await openPage(browser, site.url);
   const search = () => page.evaluate(() => decodeURIComponent(location.search));
