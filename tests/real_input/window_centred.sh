@@ -4,11 +4,15 @@
 # 2; without a window manager the window itself is centred. It shows there
 # from the start: the place it is mapped at is the centred one, and it does
 # not move after, as the X server's reports of the screen's windows tell.
-#   window_centred.sh STELOVIR_BINARY
+# Under a window manager that never answers (SILENT_WINDOW_MANAGER, if
+# given, says one runs and frames nothing) the window shows centred all the
+# same.
+#   window_centred.sh STELOVIR_BINARY [SILENT_WINDOW_MANAGER]
 # Exits 77 (a skipped test) where Xvfb, openbox, xdotool, xprop, xwininfo or
 # xev is missing.
 set -u
 binary=$(readlink -f "$1")
+silent_window_manager=${2:+$(readlink -f "$2")}
 for tool in Xvfb openbox xdotool xprop xwininfo xev stdbuf; do
     if ! command -v "$tool" >/dev/null; then
         echo "$tool is not installed: skipped (bash dev.sh test installs it)"
@@ -117,7 +121,7 @@ places_since_mapped() {
 has_icon() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
 
 failures=0
-check() { # screen size, scale factor, with a window manager (yes/no)
+check() { # screen size, scale factor, a window manager: yes (openbox), no, silent
     local size=$1 scale=$2 wm=$3 display_file="$work/display" id shown
     : >"$display_file"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
@@ -132,6 +136,13 @@ check() { # screen size, scale factor, with a window manager (yes/no)
         pids+=($!)
         if ! wait_for has_wm; then
             echo "openbox did not start"
+            exit 1
+        fi
+    elif [ "$wm" = silent ]; then
+        "$silent_window_manager" >"$work/silent.log" 2>&1 &
+        pids+=($!)
+        if ! wait_for grep -q ready "$work/silent.log"; then
+            echo "the silent window manager did not start"
             exit 1
         fi
     fi
@@ -170,7 +181,7 @@ check() { # screen size, scale factor, with a window manager (yes/no)
             centred_on "$width" "$height" $(client_rect "$id")
         }
         if ! wait_for window_centred; then
-            echo "$size x$scale, no window manager: the window ($(client_rect "$id")) is not centred"
+            echo "$size x$scale, window manager: $wm: the window ($(client_rect "$id")) is not centred"
             failures=$((failures + 1))
         fi
     fi
@@ -205,5 +216,6 @@ check 800x600 1 yes
 check 2800x2000 1.5 yes
 check 2800x2000 2 yes
 check 1280x1024 1 no
+[ -n "$silent_window_manager" ] && check 1280x1024 1 silent
 [ "$failures" -eq 0 ] || exit 1
 echo "the window opens centred"
