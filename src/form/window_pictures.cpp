@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
 
 namespace stelovir {
 
@@ -78,10 +79,8 @@ public:
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
         QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
         drawn.setDevicePixelRatio(ratio);
-        const QSize size = drawn.deviceIndependentSize().toSize();
-        painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - size.width()) / 2,
-                                                          (rect.height() - size.height()) / 2),
-                                  size),
+        painter->drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                                drawn.deviceIndependentSize().toSize(), rect),
                             drawn);
     }
 

@@ -38,6 +38,8 @@ private slots:
     void pictures();
     void button_glyphs_data();
     void button_glyphs();
+    void glyph_inks_data();
+    void glyph_inks();
     void icon_sizes();
     void icon_renditions_data();
     void icon_renditions();
@@ -264,6 +266,40 @@ void WindowPicturesTest::button_glyphs() {
                                                 .arg(outline - showing)
                                                 .arg(outline)
                                                 .arg(glyph)));
+}
+
+void WindowPicturesTest::glyph_inks_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("painted"); // else asked for as a pixmap
+    QTest::addColumn<QColor>("ink");
+    const QColor text(239, 240, 241), disabled(161, 169, 177);
+    for (const bool painted : {false, true}) {
+        const char* how = painted ? "painted" : "pixmap";
+        QTest::addRow("normal, %s", how) << int(QIcon::Normal) << painted << text;
+        QTest::addRow("focused, %s", how) << int(QIcon::Active) << painted << text;
+        QTest::addRow("disabled, %s", how) << int(QIcon::Disabled) << painted << disabled;
+    }
+}
+
+// A one-colour glyph is its file's coverage in the palette's button text
+// colour, a disabled button's in the disabled one, however it is drawn.
+void WindowPicturesTest::glyph_inks() {
+    QFETCH(int, mode);
+    QFETCH(bool, painted);
+    QFETCH(QColor, ink);
+    QImage coverage(":/images/arrow_left.png");
+    QVERIFY(!coverage.isNull());
+    const QIcon glyph = window_glyph(":/images/arrow_left.png", dark_colours());
+    QImage drawn;
+    if (painted) {
+        drawn = QImage(coverage.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        glyph.paint(&painter, drawn.rect(), Qt::AlignCenter, QIcon::Mode(mode));
+    } else {
+        drawn = glyph.pixmap(coverage.size(), 1.0, QIcon::Mode(mode)).toImage();
+    }
+    QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied), in_ink(coverage, ink));
 }
 
 void WindowPicturesTest::icon_sizes() {
