@@ -1,5 +1,7 @@
 #include "form/command_button.h"
 
+#include "form/window_pictures.h"
+
 #include <QKeyEvent>
 
 namespace stelovir {
@@ -14,6 +16,17 @@ bool presses(const QKeyEvent* event) {
 }
 
 } // namespace
+
+void CommandButton::set_glyph(const QString& path) {
+    glyph_ = path;
+    setIcon(window_glyph(glyph_, palette()));
+}
+
+void CommandButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange && !glyph_.isEmpty())
+        setIcon(window_glyph(glyph_, palette()));
+    QPushButton::changeEvent(event);
+}
 
 void CommandButton::as_space(QKeyEvent* event, bool repeat) {
     QKeyEvent space(event->type(), Qt::Key_Space, event->modifiers(), QStringLiteral(" "), repeat,

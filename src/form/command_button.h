@@ -16,7 +16,12 @@ class CommandButton final : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
+    // Shows one of the window's one-colour glyphs (see window_glyph) in the
+    // colour of the button's text, following the button's palette.
+    void set_glyph(const QString& path);
+
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
@@ -25,6 +30,7 @@ private:
     void as_space(QKeyEvent* event, bool repeat);
 
     KeyRepeats repeats_;
+    QString glyph_; // the glyph's 1x file, if the button shows one
 };
 
 } // namespace stelovir

@@ -84,10 +84,17 @@ QLabel* make_picture(QWidget* parent, const char* name, const char* image, const
     return picture;
 }
 
+// A glyph in the button's text colour, or a picture in its own colours.
+enum class Glyph { one_colour, picture };
+
 QPushButton* make_picture_button(QWidget* parent, const char* name, const char* image,
-                                 const QString& tooltip, const QRect& rect, int glyph_px) {
+                                 const QString& tooltip, const QRect& rect, int glyph_px,
+                                 Glyph glyph = Glyph::one_colour) {
     auto* button = placed(new CommandButton(parent), name, rect);
-    button->setIcon(window_picture(QString::fromLatin1(image)));
+    if (glyph == Glyph::one_colour)
+        button->set_glyph(QString::fromLatin1(image));
+    else
+        button->setIcon(window_picture(QString::fromLatin1(image)));
     button->setIconSize(QSize(glyph_px, glyph_px));
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);
@@ -153,8 +160,9 @@ void Form1::create_sight_buttons() {
                                    twips_rect(720, 4200, 300, 300), 15);
     Command8 = make_picture_button(bomb_sight, "Command8", ":/images/arrow_down.png", tr("Вниз"),
                                    twips_rect(360, 4560, 300, 300), 15);
-    Command4 = make_picture_button(bomb_sight, "Command4", ":/images/camera.png",
-                                   tr("Сохранить картинку"), twips_rect(4440, 4320, 533, 533), 32);
+    Command4 =
+        make_picture_button(bomb_sight, "Command4", ":/images/camera.png", tr("Сохранить картинку"),
+                            twips_rect(4440, 4320, 533, 533), 32, Glyph::picture);
 }
 
 void Form1::create_sight_frame() {

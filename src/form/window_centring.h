@@ -5,10 +5,14 @@ class QWidget;
 namespace stelovir {
 
 // Places a top-level window in the middle of the screen it opens on, its
-// frame included. Until the window is shown the frame is unknown, and the
-// window alone is centred; once a window manager has framed it and reports
-// the frame's extents, the window is moved once so that the frame is
-// centred. Without a window manager nothing moves.
+// frame included, from the moment it first shows. On X11, as the window is
+// about to show, the window manager is asked for the frame it will put round
+// it (the extended window manager hints' frame extents request), and the
+// frame is centred before the window is mapped; the wait for the answer is
+// short and made only when a window manager that answers such requests
+// runs. Where no answer comes, the window alone is centred, and moved once
+// when the window manager frames it and reports the frame. Without a window
+// manager, and where the compositor places windows (Wayland), nothing moves.
 // Never puts the frame's top left corner off the screen's usable area.
 void centre_on_its_screen(QWidget& window);
 

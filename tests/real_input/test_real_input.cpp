@@ -3,6 +3,7 @@
 #include "box_watchdog.h"
 #include "form/form1.h"
 #include "input_driver.h"
+#include "scroll_bar_part.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,19 +67,7 @@ public:
 
 // The centre of one part of a scroll bar: an arrow, or the trough on one side.
 QPoint part_of(const QScrollBar* bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    if (bar->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+    return scroll_bar_part(bar, part).center();
 }
 
 // The part of a bar that lies at its top (or left) or bottom (or right) end.

@@ -5,10 +5,10 @@
 #include "form/form1.h"
 #include "form/input_scroll_bar.h"
 #include "input_driver.h"
+#include "scroll_bar_part.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <memory>
@@ -19,25 +19,9 @@ using namespace stelovir::testing;
 
 namespace {
 
-QRect part_rect(const QScrollBar* bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    if (bar->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
-
 // The point a fraction of the way along the bar's groove, from its top or left.
 QPoint along_groove(const QScrollBar* bar, double fraction) {
-    const QRect groove = part_rect(bar, QStyle::SC_ScrollBarGroove);
+    const QRect groove = scroll_bar_part(bar, QStyle::SC_ScrollBarGroove);
     if (bar->orientation() == Qt::Horizontal)
         return {groove.left() + qRound(fraction * (groove.width() - 1)), groove.center().y()};
     return {groove.center().x(), groove.top() + qRound(fraction * (groove.height() - 1))};
@@ -46,8 +30,8 @@ QPoint along_groove(const QScrollBar* bar, double fraction) {
 // The pointer's path when the thumb is grabbed and moved by `fraction` of
 // the groove, in a few steps.
 QList<QPoint> thumb_drag(const QScrollBar* bar, double fraction) {
-    const QPoint grab = part_rect(bar, QStyle::SC_ScrollBarSlider).center();
-    const QRect groove = part_rect(bar, QStyle::SC_ScrollBarGroove);
+    const QPoint grab = scroll_bar_part(bar, QStyle::SC_ScrollBarSlider).center();
+    const QRect groove = scroll_bar_part(bar, QStyle::SC_ScrollBarGroove);
     const int length = bar->orientation() == Qt::Horizontal ? groove.width() : groove.height();
     const QPoint way = bar->orientation() == Qt::Horizontal ? QPoint(1, 0) : QPoint(0, 1);
     QList<QPoint> path{grab};
@@ -58,7 +42,7 @@ QList<QPoint> thumb_drag(const QScrollBar* bar, double fraction) {
 }
 
 bool thumb_covers(const QScrollBar* bar, QPoint pointer) {
-    return part_rect(bar, QStyle::SC_ScrollBarSlider).contains(pointer);
+    return scroll_bar_part(bar, QStyle::SC_ScrollBarSlider).contains(pointer);
 }
 
 // A tall vertical bar on its own: the window's are too short for a trough.

@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # The window opens in the middle of the screen, its frame included, under a
 # window manager (openbox) on screens small and large and at a pixel ratio of
-# 2; without a window manager the window itself is centred.
-#   window_centred.sh STELOVIR_BINARY
-# Exits 77 (a skipped test) where Xvfb, openbox, xdotool or xprop is missing.
+# 2; without a window manager the window itself is centred. It shows there
+# from the start: the place it is mapped at is the centred one, and it does
+# not move after, as the X server's reports of the screen's windows tell.
+# Under a window manager that never answers (SILENT_WINDOW_MANAGER, if
+# given, says one runs and frames nothing) the window shows centred all the
+# same.
+#   window_centred.sh STELOVIR_BINARY [SILENT_WINDOW_MANAGER]
+# Exits 77 (a skipped test) where Xvfb, openbox, xdotool, xprop, xwininfo or
+# xev is missing.
 set -u
 binary=$(readlink -f "$1")
-for tool in Xvfb openbox xdotool xprop xwininfo; do
+silent_window_manager=${2:+$(readlink -f "$2")}
+for tool in Xvfb openbox xdotool xprop xwininfo xev stdbuf; do
     if ! command -v "$tool" >/dev/null; then
         echo "$tool is not installed: skipped (bash dev.sh test installs it)"
         exit 77
@@ -58,8 +65,63 @@ centred_on() { # screen_w screen_h x y w h
     [ "${dx#-}" -le $((2 * slack)) ] && [ "${dy#-}" -le $((2 * slack)) ]
 }
 
+# Records what the X server reports of the windows on the screen (the root's
+# children: a window manager's frames, else the windows themselves) as they
+# are made, moved and mapped. Returns once the recording runs.
+watch_screen() {
+    stdbuf -oL xev -root -event substructure -event property >"$work/events" 2>&1 &
+    pids+=($!)
+    recording() {
+        xprop -root -f STELOVIR_WATCHED 8s -set STELOVIR_WATCHED yes &&
+            grep -q STELOVIR_WATCHED "$work/events"
+    }
+    wait_for recording
+}
+
+# The window on the screen that holds a window: its frame, or itself.
+on_screen() {
+    local window parent
+    window=$(printf '0x%x' "$1") # as the X server's reports write it
+    while :; do
+        parent=$(xwininfo -tree -id "$window" | awk '/Parent window id:/ {print $4}')
+        [ -n "$parent" ] || return 1
+        if xwininfo -tree -id "$window" | grep -q "Root window id: $parent"; then
+            echo "$window"
+            return 0
+        fi
+        window=$parent
+    done
+}
+
+# The places, as "x y width height", a window on the screen took from the
+# moment it was mapped: the one it was mapped at, then each it moved to.
+places_since_mapped() {
+    awk -v window="$1" 'BEGIN {RS = ""}
+        {
+            seen = 0; mine = 0; x = ""
+            for (i = 1; i <= NF; i++) {
+                if ($i == "window" && ++seen == 2) mine = ($(i + 1) == window ",")
+                if ($i ~ /^\([-0-9]+,[-0-9]+\),$/) { split(substr($i, 2), xy, /[,)]/); x = xy[1]; y = xy[2] }
+                if ($i == "width") w = $(i + 1) + 0
+                if ($i == "height") h = $(i + 1) + 0
+                if ($i == "border_width") b = $(i + 1) + 0
+            }
+            if (!mine) next
+            if ($1 == "CreateNotify" || $1 == "ConfigureNotify") {
+                place = x " " y " " (w + 2 * b) " " (h + 2 * b)
+                if (mapped) print place
+            } else if ($1 == "MapNotify" && !mapped) {
+                mapped = 1
+                print place
+            }
+        }' "$work/events"
+}
+
+# The window has shown its first picture once it gives its icon.
+has_icon() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
+
 failures=0
-check() { # screen size, scale factor, with a window manager (yes/no)
+check() { # screen size, scale factor, a window manager: yes (openbox), no, silent
     local size=$1 scale=$2 wm=$3 display_file="$work/display" id shown
     : >"$display_file"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
@@ -76,7 +138,18 @@ check() { # screen size, scale factor, with a window manager (yes/no)
             echo "openbox did not start"
             exit 1
         fi
+    elif [ "$wm" = silent ]; then
+        "$silent_window_manager" >"$work/silent.log" 2>&1 &
+        pids+=($!)
+        if ! wait_for grep -q ready "$work/silent.log"; then
+            echo "the silent window manager did not start"
+            exit 1
+        fi
     fi
+    watch_screen || {
+        echo "the screen's windows could not be watched"
+        exit 1
+    }
     (cd "$work" && exec env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$binary") \
         >"$work/program.log" 2>&1 &
     pids+=($!)
@@ -108,10 +181,33 @@ check() { # screen size, scale factor, with a window manager (yes/no)
             centred_on "$width" "$height" $(client_rect "$id")
         }
         if ! wait_for window_centred; then
-            echo "$size x$scale, no window manager: the window ($(client_rect "$id")) is not centred"
+            echo "$size x$scale, window manager: $wm: the window ($(client_rect "$id")) is not centred"
             failures=$((failures + 1))
         fi
     fi
+    # Where it showed from the start, until its first picture and the
+    # window manager's frame (if any) are there.
+    local shown_as places place
+    if ! wait_for has_icon "$id" || ! shown_as=$(on_screen "$id"); then
+        echo "$size x$scale: the window did not show its first picture"
+        failures=$((failures + 1))
+        cleanup
+        return
+    fi
+    places=$(places_since_mapped "$shown_as")
+    if [ -z "$places" ]; then
+        echo "$size x$scale, window manager: $wm: no place recorded for the window as it was mapped"
+        failures=$((failures + 1))
+    fi
+    while read -r place; do
+        # shellcheck disable=SC2086
+        if [ -n "$place" ] && ! centred_on "$width" "$height" $place; then
+            echo "$size x$scale, window manager: $wm: the window was shown at ($place)," \
+                "not centred, as it went:" $places
+            failures=$((failures + 1))
+            break
+        fi
+    done <<<"$places"
     cleanup
 }
 
@@ -120,5 +216,6 @@ check 800x600 1 yes
 check 2800x2000 1.5 yes
 check 2800x2000 2 yes
 check 1280x1024 1 no
+[ -n "$silent_window_manager" ] && check 1280x1024 1 silent
 [ "$failures" -eq 0 ] || exit 1
 echo "the window opens centred"

@@ -3,17 +3,28 @@
 #include "generator/palette_image.h"
 
 #include <QPainterPath>
+#include <QPen>
 #include <QRadialGradient>
 
 namespace stelovir {
 
-// A black camera seen from the front: flash unit on top, grey lens ring.
+// A black camera seen from the front: flash unit on top, grey lens ring, a
+// pale rim round it.
 QImage draw_camera(double scale) {
     ArtCanvas canvas(32, 32, scale);
     QPainter& p = canvas.painter();
-    p.setPen(Qt::NoPen);
 
     const QColor black(10, 10, 12);
+    // A pale rim round the camera's outline, which shows its shape on a
+    // dark face and blends into a light one.
+    p.setPen(QPen(QColor(220, 220, 220), 3.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(12.5, 7.5, 7, 3));
+    p.drawRoundedRect(QRectF(10, 3, 12, 5.5), 1.2, 1.2);
+    p.drawRoundedRect(QRectF(4, 8.5, 4.5, 2.5), 0.8, 0.8);
+    p.drawRoundedRect(QRectF(1.5, 10, 29, 18.5), 2.5, 2.5);
+    p.setPen(Qt::NoPen);
+
     // Flash unit on a short neck, with its pale window.
     p.setBrush(black);
     p.drawRect(QRectF(12.5, 7.5, 7, 3));
