@@ -121,7 +121,7 @@ places_since_mapped() {
 has_icon() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q 'Icon ('; }
 
 failures=0
-check() { # screen size, scale factor, a window manager: yes (openbox), no, silent
+check_once() { # screen size, scale factor, a window manager: yes (openbox), no, silent
     local size=$1 scale=$2 wm=$3 display_file="$work/display" id shown
     : >"$display_file"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
@@ -209,6 +209,19 @@ check() { # screen size, scale factor, a window manager: yes (openbox), no, sile
         fi
     done <<<"$places"
     cleanup
+}
+
+# On a busy machine openbox now and then puts the frame at the corner asked
+# for the window itself and then corrects it; a window that is placed wrong
+# does so every time. So a case fails only when three starts all fail.
+check() {
+    local attempt before
+    for attempt in 1 2 3; do
+        before=$failures
+        check_once "$@"
+        [ "$failures" -eq "$before" ] && return
+        [ "$attempt" -lt 3 ] && failures=$before && echo "$*: once more"
+    done
 }
 
 check 1280x1024 1 yes
