@@ -2,6 +2,7 @@
 // values are read (units, letter case, the window's rounding), how numbers
 // are written (one style, no negative zero, counts with their word's form),
 // the batch file, the files' bytes, and the ends of every documented range.
+#include "support/poppler_tool.h"
 #include "support/program_run.h"
 
 #include <QDir>
@@ -24,17 +25,6 @@ struct Run {
     QString out;
     QString err;
 };
-
-// A poppler tool's answer, or nothing when the tool is not installed.
-std::optional<QString> poppler(const QString& tool, const QStringList& arguments) {
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -375,12 +365,12 @@ void CommandCasesTest::files() {
     if (date.isEmpty())
         return;
     QVERIFY2(bytes.contains("/CreationDate (" + date.toLatin1() + ")"), bytes.left(400).data());
-    const std::optional<QString> info = poppler("pdfinfo", {file(name)});
+    const std::optional<QString> info = stelovir::poppler("pdfinfo", {file(name)});
     if (!info)
         QSKIP("poppler-utils are not installed");
     QVERIFY2(info->contains("Page size:       " + page_size + " pts"), qPrintable(*info));
     QVERIFY2(!info->contains("Syntax Error"), qPrintable(*info));
-    const QString text = *poppler("pdftotext", {file(name), "-"});
+    const QString text = *stelovir::poppler("pdftotext", {file(name), "-"});
     // A ligature would read as one sign, "ﬀ", and "offset" would not be found.
     QVERIFY(!text.contains(QChar(0xFB00)) && !text.contains(QChar(0xFB01)));
     for (const QString& words : text_has)
@@ -390,8 +380,9 @@ void CommandCasesTest::files() {
         const int pages = info->section("Pages:", 1).section('\n', 0, 0).trimmed().toInt();
         QVERIFY(pages > 2);
         for (int page = 2; page <= pages; ++page) {
-            const QString one = *poppler("pdftotext", {"-f", QString::number(page), "-l",
-                                                       QString::number(page), file(name), "-"});
+            const QString one =
+                *stelovir::poppler("pdftotext", {"-f", QString::number(page), "-l",
+                                                 QString::number(page), file(name), "-"});
             QVERIFY2(one.contains(text_has.first()), qPrintable(one));
         }
     }

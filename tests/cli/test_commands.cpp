@@ -4,6 +4,7 @@
 #include "inputs/sight_setup.h"
 #include "sight/constants.h"
 #include "sight/release_solution.h"
+#include "support/poppler_tool.h"
 #include "support/program_run.h"
 
 #include <QDir>
@@ -37,17 +38,6 @@ QStringList lines_of(const QByteArray& out) {
 QByteArray read_all(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A poppler tool's answer, or nothing when the tool is not installed.
-std::optional<QString> poppler(const QString& tool, const QStringList& arguments) {
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace

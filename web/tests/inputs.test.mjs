@@ -2,24 +2,12 @@
 // message next to its box and in the live region and is put back; steppers,
 // keys and check boxes run the window's handlers in the window's order.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import { readFile, readdir } from "node:fs/promises";
 import { join } from "node:path";
-import { canvasPicture, differencesOutsideCaption, launchBrowser, openPage, readPng, renderPicture, scratch, startSite, waitLimit } from "./support.mjs";
+import { browserFixture, canvasPicture, differencesOutsideCaption, openPage, readPng, renderPicture, waitLimit } from "./support.mjs";
 
-let site;
-let browser;
-let work;
-before(async () => {
-  site = await startSite();
-  browser = await launchBrowser();
-  work = await scratch("inputs");
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-  await work?.remove();
-});
+const fixture = browserFixture("inputs");
 
 // Pastes text whole into a box, as one edit.
 async function paste(page, box, text) {
@@ -51,7 +39,7 @@ const rejections = [
 
 for (const row of rejections)
   test(`rejected: ${row.name}`, async () => {
-    const page = await openPage(browser, site.url + (row.query || ""));
+    const page = await openPage(fixture.browser, fixture.site.url + (row.query || ""));
     for (const [kind, target, text] of row.steps) {
       if (kind === "paste") await paste(page, target, text);
       else await page.click(target);
@@ -70,7 +58,7 @@ for (const row of rejections)
   });
 
 test("keys: typing a height key by key checks every edit", async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(fixture.browser, fixture.site.url);
   await page.focus("#Text1");
   await page.keyboard.press("End");
   await page.keyboard.type("0"); // 4000
@@ -82,12 +70,12 @@ test("keys: typing a height key by key checks every edit", async () => {
   await page.keyboard.press("ArrowUp");
   assert.equal((await controls(page)).texts[0], "401");
   const shown = await canvasPicture(page);
-  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(["--height", "401"], work.dir)), []);
+  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(["--height", "401"], fixture.work.dir)), []);
   await page.close();
 });
 
 test("steppers and scale: a fraction is dropped when the bar moves, the scale label follows", async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(fixture.browser, fixture.site.url);
   await paste(page, "Text2", "44.5"); // halves to even: the bar goes to 44
   assert.equal((await controls(page)).texts[1], "44");
   await paste(page, "Text2", "44.4"); // the bar stays: the text stays as typed
@@ -98,18 +86,18 @@ test("steppers and scale: a fraction is dropped when the bar moves, the scale la
   assert.equal((await controls(page)).scale, "95 %");
   assert.equal(await page.$eval("#HScroll1", (range) => range.getAttribute("aria-valuetext")), "95 %");
   const shown = await canvasPicture(page);
-  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(["--angle", "45", "--scale", "95"], work.dir)), []);
+  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(["--angle", "45", "--scale", "95"], fixture.work.dir)), []);
   await page.close();
 });
 
 test("check boxes: the band goes over the picture shown, the target speed box follows the target", async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(fixture.browser, fixture.site.url);
   const enabled = () => page.evaluate(() => ["Text4", "Text5", "Text6", "Combo2", "Text7"].map((id) => !document.getElementById(id).disabled));
   assert.deepEqual(await enabled(), [false, false, false, false, false]);
   await page.click("#Check1");
   assert.deepEqual(await enabled(), [true, true, true, false, false]);
   let shown = await canvasPicture(page);
-  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(["--errors", "0,0,0"], work.dir)), []);
+  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(["--errors", "0,0,0"], fixture.work.dir)), []);
   await page.click("#Check2");
   assert.deepEqual(await enabled(), [true, true, true, true, false]);
   await page.select("#Combo2", "Танк Т-34");
@@ -118,14 +106,14 @@ test("check boxes: the band goes over the picture shown, the target speed box fo
   await page.click("#up");
   shown = await canvasPicture(page);
   const options = ["--errors", "0,0,0", "--target", "tank", "--target-speed", "50", "--center", "44,53"];
-  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(options, work.dir)), []);
+  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(options, fixture.work.dir)), []);
   await page.click("#Check2");
   assert.deepEqual(await enabled(), [true, true, true, false, false]);
   await page.close();
 });
 
 test("keyboard alone: every control is reached with Tab and works with keys", async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(fixture.browser, fixture.site.url);
   const reached = new Set();
   for (let i = 0; i < 40; ++i) {
     await page.keyboard.press("Tab");
@@ -142,7 +130,7 @@ test("keyboard alone: every control is reached with Tab and works with keys", as
 });
 
 test("language: English with the switch, the caption and the lists in it, and back", async () => {
-  const page = await openPage(browser, site.url + "?t=tank");
+  const page = await openPage(fixture.browser, fixture.site.url + "?t=tank");
   const texts = () =>
     page.evaluate(() => ({
       lang: document.documentElement.lang,
@@ -168,14 +156,14 @@ test("language: English with the switch, the caption and the lists in it, and ba
   });
   assert.equal(await page.evaluate(() => location.search), "?t=tank&lang=en");
   const shown = await canvasPicture(page);
-  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(["--target", "tank", "--lang", "en"], work.dir)), []);
+  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(["--target", "tank", "--lang", "en"], fixture.work.dir)), []);
   await page.click("#language");
   assert.equal((await texts()).height, "Высота сброса, м");
   await page.close();
 });
 
 test("stepper held down repeats until let go; a key on it steps once", async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(fixture.browser, fixture.site.url);
   const height = () => page.$eval("#Text1", (input) => Number(input.value));
   const button = await page.$("[data-box='1'] .up");
   const box = await button.boundingBox();
@@ -198,7 +186,7 @@ test("stepper held down repeats until let go; a key on it steps once", async () 
 });
 
 test("about: the program's name, version and purpose, without a modal box", async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(fixture.browser, fixture.site.url);
   assert.equal(await page.$eval("#about-text", (el) => el.hidden), true);
   await page.click("#about");
   const about = await page.$eval("#about-text", (el) => ({ hidden: el.hidden, text: el.textContent }));
@@ -208,7 +196,7 @@ test("about: the program's name, version and purpose, without a modal box", asyn
 });
 
 test("stepper held down past the range: one message, the value put back, the repeat ended", async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(fixture.browser, fixture.site.url);
   await paste(page, "Text1", "103");
   const button = await page.$("[data-box='1'] .down");
   const box = await button.boundingBox();
@@ -227,8 +215,8 @@ test("stepper held down past the range: one message, the value put back, the rep
 });
 
 test("save: the button downloads the picture shown as a PNG", async () => {
-  const page = await openPage(browser, site.url + "?t=carrier&ts=15&e=5,1,5", { ratio: 2 });
-  const downloads = join(work.dir, "downloads");
+  const page = await openPage(fixture.browser, fixture.site.url + "?t=carrier&ts=15&e=5,1,5", { ratio: 2 });
+  const downloads = join(fixture.work.dir, "downloads");
   const cdp = await page.createCDPSession();
   await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads, eventsEnabled: true });
   const done = new Promise((resolve, reject) => {

@@ -3,22 +3,10 @@
 import assert from "node:assert/strict";
 import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
-import { after, before, test } from "node:test";
-import { canvasPicture, launchBrowser, openPage, scratch, startSite } from "./support.mjs";
+import { test } from "node:test";
+import { browserFixture, canvasPicture, openPage, startSite } from "./support.mjs";
 
-let site;
-let browser;
-let work;
-before(async () => {
-  site = await startSite();
-  browser = await launchBrowser();
-  work = await scratch("page");
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-  await work?.remove();
-});
+const fixture = browserFixture("page");
 
 const inputs = (page) =>
   page.evaluate(() => ({
@@ -30,7 +18,7 @@ const inputs = (page) =>
   }));
 
 test("address: a link reproduces the inputs and the picture", async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(fixture.browser, fixture.site.url);
   await page.click("[data-box='1'] .up");
   await page.select("#Combo1", "MK8");
   await page.click("#Check2");
@@ -45,7 +33,7 @@ test("address: a link reproduces the inputs and the picture", async () => {
   assert.deepEqual(Object.fromEntries(new URLSearchParams(search)), { h: "401", s: "105", r: "mk8", t: "carrier", ts: "25", c: "54,43" });
   const before = await inputs(page);
   const picture = await canvasPicture(page);
-  const copy = await openPage(browser, site.url + search);
+  const copy = await openPage(fixture.browser, fixture.site.url + search);
   assert.deepEqual(await inputs(copy), before);
   assert.deepEqual((await canvasPicture(copy)).rgb, picture.rgb);
   await copy.close();
@@ -65,14 +53,14 @@ const scaleLinks = [
 
 test("address: the scale of a link goes where its label shows that per cent", async () => {
   for (const row of scaleLinks) {
-    const page = await openPage(browser, `${site.url}?s=${row.s}`);
+    const page = await openPage(fixture.browser, `${fixture.site.url}?s=${row.s}`);
     assert.equal((await inputs(page)).scale, row.scale, `s=${row.s}`);
     await page.close();
   }
 });
 
 test("address: the back button undoes one change, typing in a box being one", async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(fixture.browser, fixture.site.url);
   const search = () => page.evaluate(() => decodeURIComponent(location.search));
   await page.click("[data-box='2'] .up"); // a=61
   await page.click("#Check1"); // the band
@@ -102,7 +90,7 @@ test("offline: once visited, the page opens with the server stopped", async () =
   // A server of its own, stopped halfway; a context of its own, so that the
   // worker is installed here.
   const own = await startSite();
-  const context = await browser.createBrowserContext();
+  const context = await fixture.browser.createBrowserContext();
   const page = await context.newPage();
   await page.goto(own.url + "?h=900&t=tank");
   await page.waitForSelector("body[data-ready]");
@@ -125,7 +113,7 @@ test("offline: once visited, the page opens with the server stopped", async () =
 });
 
 test("installable: a manifest with the program's icons and a worker that answers offline", async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(fixture.browser, fixture.site.url);
   await page.evaluate(() => navigator.serviceWorker.ready);
   const cdp = await page.createCDPSession();
   assert.deepEqual((await cdp.send("Page.getAppManifest")).errors, []);
@@ -134,7 +122,7 @@ test("installable: a manifest with the program's icons and a worker that answers
 });
 
 test("phone and tablet: no zoom, no sideways scrolling, touch targets of 44 px", async () => {
-  const shots = process.env.STELOVIR_SCREENSHOTS || join(work.dir, "screenshots");
+  const shots = process.env.STELOVIR_SCREENSHOTS || join(fixture.work.dir, "screenshots");
   await mkdir(shots, { recursive: true });
   const screens = [
     { name: "phone-portrait", width: 390, height: 844, ratio: 3, mobile: true },
@@ -144,7 +132,7 @@ test("phone and tablet: no zoom, no sideways scrolling, touch targets of 44 px",
     { name: "phone-dark", width: 390, height: 844, ratio: 2, mobile: true, dark: true },
   ];
   for (const screen of screens) {
-    const page = await openPage(browser, site.url + "?t=tank&ts=20&e=10,2,10", screen);
+    const page = await openPage(fixture.browser, fixture.site.url + "?t=tank&ts=20&e=10,2,10", screen);
     const layout = await page.evaluate(() => {
       const small = [];
       for (const el of document.querySelectorAll("button, select, input:not([type=checkbox]), .check")) {
@@ -168,7 +156,7 @@ test("phone and tablet: no zoom, no sideways scrolling, touch targets of 44 px",
 });
 
 test("address: holding a key on a box writes the address once it pauses", async () => {
-  const page = await openPage(browser, site.url);
+  const page = await openPage(fixture.browser, fixture.site.url);
   await page.focus("#Text1");
   const length = await page.evaluate(() => history.length);
   for (let i = 0; i < 250; ++i) await page.keyboard.press("ArrowUp");

@@ -1,22 +1,10 @@
 // The page's picture against the command line's: for the same inputs every
 // pixel outside the caption is the same.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { canvasPicture, differencesOutsideCaption, launchBrowser, openPage, renderPicture, scratch, startSite } from "./support.mjs";
+import { test } from "node:test";
+import { browserFixture, canvasPicture, differencesOutsideCaption, openPage, renderPicture } from "./support.mjs";
 
-let site;
-let browser;
-let work;
-before(async () => {
-  site = await startSite();
-  browser = await launchBrowser();
-  work = await scratch("picture");
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-  await work?.remove();
-});
+const fixture = browserFixture("picture");
 
 // The address's inputs, the same inputs as render's options, the pixel ratio.
 const states = [
@@ -37,21 +25,21 @@ const states = [
 for (const state of states)
   test(`picture: ${state.name}`, async () => {
     const ratio = state.ratio || 1;
-    const page = await openPage(browser, site.url + state.query, { ratio });
+    const page = await openPage(fixture.browser, fixture.site.url + state.query, { ratio });
     const shown = await canvasPicture(page);
     assert.deepEqual(page.errors, []);
     await page.close();
     // The caption's box is the four lines at the top left, not the picture.
     assert.ok(shown.captionWidth > 100 * ratio && shown.captionWidth < 220 * ratio, `caption ${shown.captionWidth} wide`);
     assert.ok(shown.captionHeight > 40 * ratio && shown.captionHeight < 64 * ratio, `caption ${shown.captionHeight} high`);
-    const rendered = await renderPicture(state.options, work.dir);
+    const rendered = await renderPicture(state.options, fixture.work.dir);
     assert.deepEqual(differencesOutsideCaption(shown, rendered, ratio), []);
   });
 
 test("picture: another state's picture differs", async () => {
-  const page = await openPage(browser, site.url + "?h=401");
+  const page = await openPage(fixture.browser, fixture.site.url + "?h=401");
   const shown = await canvasPicture(page);
   await page.close();
-  const rendered = await renderPicture([], work.dir);
+  const rendered = await renderPicture([], fixture.work.dir);
   assert.notDeepEqual(differencesOutsideCaption(shown, rendered), []);
 });

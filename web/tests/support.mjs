@@ -1,6 +1,7 @@
 // What the browser tests share: the site served on 127.0.0.1, headless
 // Chromium from the system, the command line's pictures and a comparison
 // of pixels outside the caption.
+import { after, before } from "node:test";
 import { execFile } from "node:child_process";
 import { mkdtemp, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -167,4 +168,21 @@ export function readPng(bytes) {
   const rgb = new Uint8Array(width * height * 3);
   for (let i = 0, j = 0; i < rows.length; i += channels, j += 3) rgb.set(rows.subarray(i, i + 3), j);
   return { width, height, rgb };
+}
+
+// A site served, a browser and a scratch folder for one file of tests, made
+// before its tests and ended after them.
+export function browserFixture(name) {
+  const fixture = {};
+  before(async () => {
+    fixture.site = await startSite();
+    fixture.browser = await launchBrowser();
+    fixture.work = await scratch(name);
+  });
+  after(async () => {
+    await fixture.browser?.close();
+    fixture.site?.server.close();
+    await fixture.work?.remove();
+  });
+  return fixture;
 }
