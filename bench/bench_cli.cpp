@@ -22,16 +22,18 @@ extern char** environ;
 
 namespace {
 
-// The wall-clock time of one run of the program, in milliseconds; negative
-// when it could not be started or failed.
-double run_ms(const std::vector<std::string>& command) {
+// The wall-clock time of one run of the program, its standard output going
+// to out_file, in milliseconds; negative when it could not be started or
+// failed.
+double run_ms(const std::vector<std::string>& command, const std::string& out_file) {
     std::vector<char*> argv;
     for (const std::string& word : command)
         argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_file.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
@@ -46,14 +48,15 @@ double run_ms(const std::vector<std::string>& command) {
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-// One table written to standard output into a pipe, read as it comes.
+// One table written to standard output into a pipe, read as it comes; its
+// standard error goes to err_file.
 struct StreamedRun {
     double first_byte_ms = -1;
     double total_ms = -1;
     double peak_rss_mib = -1;
 };
 
-StreamedRun run_streamed(const std::vector<std::string>& command) {
+StreamedRun run_streamed(const std::vector<std::string>& command, const std::string& err_file) {
     std::vector<char*> argv;
     for (const std::string& word : command)
         argv.push_back(const_cast<char*>(word.c_str()));
@@ -64,7 +67,8 @@ StreamedRun run_streamed(const std::vector<std::string>& command) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_file.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
@@ -109,9 +113,16 @@ int main() {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("stelovir_bench_cli." + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
+    // The scratch folder goes with the benchmark, however it ends.
+    const struct RemovedAtEnd {
+        const std::filesystem::path& folder;
+        ~RemovedAtEnd() { std::filesystem::remove_all(folder); }
+    } removed_at_end{folder};
     const std::string floor_file = (folder / "floor.bmp").string();
     const std::string render_file = (folder / "render.bmp").string();
     const std::string table_file = (folder / "table.csv").string();
+    // What the children print, kept in the scratch folder.
+    const std::string printed_file = (folder / "printed.txt").string();
     const std::vector<std::string> floor{STELOVIR_TEXT_FLOOR, floor_file};
     const std::vector<std::string> render{STELOVIR_BINARY, "render", "-o", render_file};
     // 100 heights x 100 angles x 10 speeds.
@@ -128,11 +139,11 @@ int main() {
     for (int i = 0; i < warm_up + runs; ++i) {
         // Alternated, and which goes first alternates too.
         const bool render_first = i % 2 == 0;
-        const double a = run_ms(render_first ? render : floor);
-        const double b = run_ms(render_first ? floor : render);
+        const double a = run_ms(render_first ? render : floor, printed_file);
+        const double b = run_ms(render_first ? floor : render, printed_file);
         const double r = render_first ? a : b;
         const double f = render_first ? b : a;
-        const double t = i % 3 == 0 ? run_ms(table) : 0;
+        const double t = i % 3 == 0 ? run_ms(table, printed_file) : 0;
         failed = failed || r < 0 || f < 0 || t < 0;
         if (i < warm_up)
             continue;
@@ -141,7 +152,6 @@ int main() {
         if (i % 3 == 0)
             table_ms.push_back(t);
     }
-    std::filesystem::remove_all(folder);
     if (failed) {
         std::printf("A command failed; nothing is measured.\n");
         return 1;
@@ -192,7 +202,7 @@ int main() {
         std::vector<double> total;
         std::vector<double> memory;
         for (int i = 0; i < table_runs; ++i) {
-            const StreamedRun run = run_streamed(command);
+            const StreamedRun run = run_streamed(command, printed_file);
             if (run.total_ms < 0) {
                 std::printf("  %s: the command failed\n", format.name);
                 return 1;
@@ -212,7 +222,6 @@ int main() {
 
     // Batch solving: 10 000 rows of a CSV file, each answered.
     const std::string batch_file = (folder / "batch.csv").string();
-    std::filesystem::create_directories(folder);
     if (std::FILE* rows = std::fopen(batch_file.c_str(), "w")) {
         std::fputs("height,angle,speed,errors\n", rows);
         for (int i = 0; i < 10000; ++i)
@@ -222,9 +231,9 @@ int main() {
     std::vector<double> batch_ms;
     for (int i = 0; i < table_runs; ++i)
         batch_ms.push_back(
-            run_streamed({STELOVIR_BINARY, "solve", "--batch", batch_file, "--format", "csv"})
+            run_streamed({STELOVIR_BINARY, "solve", "--batch", batch_file, "--format", "csv"},
+                         printed_file)
                 .total_ms);
-    std::filesystem::remove_all(folder);
     const double batch_median = median(batch_ms);
     line("solve --batch of 10 000 rows", batch_median, "ms", "< 500 ms",
          batch_median >= 0 && batch_median < 500);

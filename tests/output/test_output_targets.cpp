@@ -233,6 +233,24 @@ ProgramRun run_shell(const QString& folder, const QString& script,
                        folder);
 }
 
+// The same, in a mount namespace of its own whose /dev is a small scratch
+// file system holding only stdout and stderr, links to the shell's streams
+// as the system's are: a writer that replaced the link it was given would
+// replace that one, never the machine's.
+ProgramRun run_shell_with_private_dev(const QString& folder, const QString& script,
+                                      const QStringList& arguments) {
+    const QString private_dev =
+        QStringLiteral("mount -t tmpfs -o size=64k,mode=755 stelovir-dev /dev && "
+                       "ln -s /proc/self/fd/1 /dev/stdout && ln -s /proc/self/fd/2 /dev/stderr && "
+                       "exec /bin/sh -c \"$0\" \"$@\"");
+    QStringList unshare{"--mount", "--propagation", "private"};
+    if (!is_root())
+        unshare << "--map-root-user";
+    return run_program(
+        QStringLiteral("unshare"),
+        unshare + QStringList{"/bin/sh", "-c", private_dev, script, program} + arguments, folder);
+}
+
 } // namespace
 
 class OutputTargetsTest : public QObject {
@@ -540,7 +558,14 @@ void OutputTargetsTest::standard_output() {
     if (!before.isEmpty())
         QVERIFY(write_bytes(folder + "/out.txt", before));
 
-    const ProgramRun run = run_shell(folder, script, command);
+    const bool names_dev = script.contains("/dev/");
+    if (names_dev) {
+        const ProgramRun probe = run_shell_with_private_dev(folder, "test -L /dev/stdout", {});
+        if (probe.exit_code != 0)
+            QSKIP(qPrintable("no mount namespace of its own for a private /dev: " + probe.err));
+    }
+    const ProgramRun run = names_dev ? run_shell_with_private_dev(folder, script, command)
+                                     : run_shell(folder, script, command);
     QCOMPARE(run.exit_code, status);
     if (message.isEmpty())
         QVERIFY2(run.err.isEmpty(), qPrintable(run.err));

@@ -204,24 +204,28 @@ check_once() { # screen size, scale factor, a window manager: yes (openbox), no,
         if [ -n "$place" ] && ! centred_on "$width" "$height" $place; then
             echo "$size x$scale, window manager: $wm: the window was shown at ($place)," \
                 "not centred, as it went:" $places
-            failures=$((failures + 1))
+            jumps=$((jumps + 1))
             break
         fi
     done <<<"$places"
     cleanup
 }
 
-# On a busy machine openbox now and then puts the frame at the corner asked
-# for the window itself and then corrects it; a window that is placed wrong
-# does so every time. So a case fails only when three starts all fail.
+# Where the window ends is held on every start. That it shows there from
+# the start is held to one start in three: on a busy machine openbox now and
+# then frames the window at the corner asked for the window itself and then
+# moves it, while a window that asks for the wrong place moves on every
+# start.
+jumps=0
 check() {
-    local attempt before
+    local attempt failed_before=$failures
     for attempt in 1 2 3; do
-        before=$failures
+        jumps=0
         check_once "$@"
-        [ "$failures" -eq "$before" ] && return
-        [ "$attempt" -lt 3 ] && failures=$before && echo "$*: once more"
+        [ "$failures" -ne "$failed_before" ] || [ "$jumps" -eq 0 ] && return
+        echo "$*: moved after it showed (start $attempt)"
     done
+    failures=$((failures + 1))
 }
 
 check 1280x1024 1 yes
