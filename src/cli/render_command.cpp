@@ -9,6 +9,7 @@
 #include "cli/picture_drawing.h"
 #include "cli/picture_inputs.h"
 #include "cli/value_quote.h"
+#include "inputs/form_catalogue.h"
 #include "raster/picture_encoding.h"
 #include "vector/pdf_drawing.h"
 #include "vector/svg_drawing.h"
@@ -22,8 +23,8 @@ namespace stelovir {
 
 namespace {
 
-constexpr int window_dpi = 96;
-constexpr int highest_dpi = 1200;
+constexpr int window_dpi = catalogue::lowest_dpi;
+constexpr int highest_dpi = catalogue::highest_dpi;
 
 // The format the picture is written in: --format's, else the one the
 // file name's extension names; nothing, after saying why, when neither
