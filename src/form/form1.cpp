@@ -1,6 +1,7 @@
 #include "form/form1.h"
 
 #include "form/bomb_sight_view.h"
+#include "form/fixed_size.h"
 #include "form/input_scroll_bar.h"
 #include "form/twips.h"
 #include "form/window_centring.h"
@@ -35,11 +36,9 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
     bomb_sight->set_tooltip_text([this] { return solution_text(); });
     connect_handlers();
 
-    // The controls sit where the layout puts them: the window may grow, but
-    // never so small that it cuts them off.
-    const QSize layout_size(twips_to_px(10455), twips_to_px(6150));
-    setMinimumSize(layout_size);
-    resize(layout_size);
+    // The controls sit where the layout puts them: the window is just their
+    // size, neither grown around empty space nor cut short over them.
+    new FixedSize(*this, QSize(twips_to_px(10455), twips_to_px(6150))); // owned by the window
     centre_on_its_screen(*this);
 
     // Every redraw of Load clears the picture, so only the last one is ever
