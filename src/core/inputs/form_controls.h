@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inputs/option_controls.h"
+#include "redraw/routine_table.h"
 
 #include <array>
 #include <cstddef>
@@ -28,7 +29,8 @@ enum class Button {
 inline constexpr std::size_t box_count = 7;
 inline constexpr std::size_t bar_count = 4;
 inline constexpr std::size_t switchable_count = 6;
-inline constexpr std::size_t reticle_picture_count = 4;
+// One picture beside the reticle list for each reticle.
+inline constexpr std::size_t reticle_picture_count = reticle_routines.size();
 
 constexpr std::size_t index_of(auto control) {
     return static_cast<std::size_t>(control);
