@@ -1,9 +1,9 @@
 // The page's entry points into the core: plain C functions on a session the
 // page creates once and hands back with every call.
-#include "json_text.h"
 #include "page_form.h"
 #include "page_inputs.h"
 #include "pixel_surface.h"
+#include "surface/json_text.h"
 #include "surface/picture_size.h"
 
 #include <emscripten/emscripten.h>
@@ -220,7 +220,7 @@ EMSCRIPTEN_KEEPALIVE const char* page_draw(PageSession* session, int dpi, double
     for (const stelovir::web::PrintedLine& line : picture.lines()) {
         out += (first ? "" : ",") + std::string("{\"x\":") + std::to_string(line.x) +
                ",\"y\":" + std::to_string(line.y) +
-               ",\"text\":" + stelovir::web::json_string(line.text) + "}";
+               ",\"text\":" + stelovir::json_string(line.text) + "}";
         first = false;
     }
     out += "]}";
