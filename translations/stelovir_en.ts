@@ -362,34 +362,6 @@ the command line works without a screen: stelovir --help</translation>
         <translation>“%1” (%2&#xa0;%3)</translation>
     </message>
     <message>
-        <source>%1 %2, %3°, %4 %5</source>
-        <translation>%1 %2, %3°, %4 %5</translation>
-    </message>
-    <message>
-        <source>Отметка «%1» (%2): решения нет, отметки на картинке нет</source>
-        <translation>Mark “%1” (%2): no solution, no mark on the picture</translation>
-    </message>
-    <message>
-        <source>Отметка «%1» (%2): вынос прицела %3 мм</source>
-        <translation>Mark “%1” (%2): sight offset %3 mm</translation>
-    </message>
-    <message>
-        <source>Время падения: %1 с</source>
-        <translation>Fall time: %1 s</translation>
-    </message>
-    <message>
-        <source>Дальность по земле: %1 %2</source>
-        <translation>Ground range: %1 %2</translation>
-    </message>
-    <message>
-        <source>Угол упреждения: %1° (%2 мил)</source>
-        <translation>Lead angle: %1° (%2 mil)</translation>
-    </message>
-    <message>
-        <source>Вынос прицела: %1 мм</source>
-        <translation>Sight offset: %1 mm</translation>
-    </message>
-    <message>
         <source>Строка %1:</source>
         <translation>Line %1:</translation>
     </message>
@@ -448,22 +420,6 @@ the command line works without a screen: stelovir --help</translation>
     <message>
         <source>Угол упреждения, мил</source>
         <translation>Lead angle, mil</translation>
-    </message>
-    <message>
-        <source>м</source>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>фт</source>
-        <translation>ft</translation>
-    </message>
-    <message>
-        <source>км/ч</source>
-        <translation>km/h</translation>
-    </message>
-    <message>
-        <source>уз</source>
-        <translation>kt</translation>
     </message>
     <message>
         <source>параметр «%1» указан дважды</source>
@@ -849,28 +805,6 @@ the window.
         <translation>File not written (system error %1)</translation>
     </message>
     <message>
-        <source>%1 м, %2°, %3 км/ч</source>
-        <translation>%1 m, %2°, %3 km/h</translation>
-    </message>
-    <message>
-        <source>Отметка «%1» (%2): решения нет, отметки на картинке нет</source>
-        <translation>Mark “%1” (%2): no solution, no mark on the picture</translation>
-    </message>
-    <message>
-        <source>Отметка «%1» (%2): вынос прицела %3 мм</source>
-        <translation>Mark “%1” (%2): sight offset %3 mm</translation>
-    </message>
-    <message>
-        <source>Время падения: %1 с
-Дальность по земле: %2 м
-Угол упреждения: %3°
-Вынос прицела: %4 мм</source>
-        <translation>Fall time: %1 s
-Ground range: %2 m
-Lead angle: %3°
-Sight offset: %4 mm</translation>
-    </message>
-    <message>
         <source>стандартный вывод</source>
         <translation>standard output</translation>
     </message>
@@ -917,6 +851,57 @@ Sight offset: %4 mm</translation>
     <message>
         <source>Имя файла пусто</source>
         <translation>The file name is empty</translation>
+    </message>
+</context>
+<context>
+    <name>readout</name>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>фт</source>
+        <translation>ft</translation>
+    </message>
+    <message>
+        <source>км/ч</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>уз</source>
+        <translation>kt</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3°, %4 %5</source>
+        <translation>%1 %2, %3°, %4 %5</translation>
+    </message>
+    <message>
+        <source>Отметка «%1» (%2): решения нет, отметки на картинке нет</source>
+        <translation>Mark “%1” (%2): no solution, no mark on the picture</translation>
+    </message>
+    <message>
+        <source>Отметка «%1» (%2): вынос прицела %3 мм</source>
+        <translation>Mark “%1” (%2): sight offset %3 mm</translation>
+    </message>
+    <message>
+        <source>Время падения: %1 с</source>
+        <translation>Fall time: %1 s</translation>
+    </message>
+    <message>
+        <source>Дальность по земле: %1 %2</source>
+        <translation>Ground range: %1 %2</translation>
+    </message>
+    <message>
+        <source>Угол упреждения: %1° (%2 мил)</source>
+        <translation>Lead angle: %1° (%2 mil)</translation>
+    </message>
+    <message>
+        <source>Угол упреждения: %1°</source>
+        <translation>Lead angle: %1°</translation>
+    </message>
+    <message>
+        <source>Вынос прицела: %1 мм</source>
+        <translation>Sight offset: %1 mm</translation>
     </message>
 </context>
 <context>

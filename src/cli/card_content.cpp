@@ -2,9 +2,9 @@
 
 #include "cli/cli_texts.h"
 #include "cli/number_format.h"
-#include "cli/solution_readout.h"
 #include "cli/solution_rows.h"
 #include "language/interface_texts.h"
+#include "output/solution_summary.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -83,10 +83,10 @@ CardContent card_content(const PictureInputs& inputs, const ValueGrid& heights,
              .arg(QString::number(s.center_x), QString::number(s.center_y)));
 
     card.solution_heading = QCoreApplication::translate("cli", "Решение");
-    for (const QString& text : solution_readout(s, units))
+    for (const QString& text : solution_readout(s, units.system))
         card.solution.push_back(text);
     if (c.Check1)
-        for (const QString& text : band_readout(s, units))
+        for (const QString& text : band_readout(s, units.system))
             card.solution.push_back(text);
 
     card.table_heading =

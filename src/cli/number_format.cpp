@@ -27,31 +27,10 @@ std::string shortest_digits(double value) {
     return std::string(digits, end);
 }
 
-std::string readable_fixed(double value, int decimals, const NumberStyle& style) {
-    std::string out;
-    append_readable_fixed(out, value, decimals, style);
-    return out;
-}
-
 std::string readable_shortest(double value, const NumberStyle& style) {
     std::string out;
     append_readable_shortest(out, value, style);
     return out;
-}
-
-void append_readable_fixed(std::string& out, double value, int decimals, const NumberStyle& style) {
-    if (!std::isfinite(value)) {
-        out += "—";
-        return;
-    }
-    char digits[400];
-    const auto result =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    if (result.ec != std::errc()) {
-        append_readable_shortest(out, value, style);
-        return;
-    }
-    style.append_styled(out, std::string_view(digits, result.ptr));
 }
 
 void append_readable_shortest(std::string& out, double value, const NumberStyle& style) {
@@ -74,17 +53,6 @@ void append_readable_shortest(std::string& out, double value, const NumberStyle&
         return;
     }
     style.append_styled(out, std::string_view(digits, result.ptr));
-}
-
-std::string readable_significant(double value, int digits, const NumberStyle& style) {
-    if (!std::isfinite(value))
-        return "—";
-    char text[64];
-    const auto result =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
-    double rounded = 0;
-    std::from_chars(text, result.ptr, rounded);
-    return readable_shortest(rounded, style);
 }
 
 std::optional<double> plain_number(std::string_view text) {

@@ -12,15 +12,11 @@ namespace stelovir {
 // "1e-05"); a negative zero is written "0". The value must be finite.
 std::string shortest_digits(double value);
 
-// A number for reading, in the given style: to the given decimals, or as
-// short as it reads back. "—" for a value that is not finite.
-std::string readable_fixed(double value, int decimals, const NumberStyle& style);
+// A number for reading, in the given style, as short as it reads back;
+// "—" for a value that is not finite. (To fixed decimals:
+// surface/number_style.h.)
 std::string readable_shortest(double value, const NumberStyle& style);
-// The same, appended to out.
-void append_readable_fixed(std::string& out, double value, int decimals, const NumberStyle& style);
 void append_readable_shortest(std::string& out, double value, const NumberStyle& style);
-// To at most the given significant digits, trailing zeros left out.
-std::string readable_significant(double value, int digits, const NumberStyle& style);
 
 // The number a whole text spells in the plain way (an optional sign, digits
 // with a point, an exponent; blanks around it), nothing when the text is

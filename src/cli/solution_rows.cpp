@@ -1,6 +1,7 @@
 #include "cli/solution_rows.h"
 
 #include "cli/number_format.h"
+#include "sight/solution_readout.h"
 
 #include <array>
 #include <charconv>
@@ -39,10 +40,6 @@ const RowKeys& keys(const OutputUnits& units) {
 }
 
 } // namespace
-
-double lead_angle_mils(const ReleaseSolution& solution) {
-    return lead_angle_degrees(solution) * mils_per_degree;
-}
 
 std::string row_keys(const OutputUnits& units) {
     std::string out;

@@ -39,7 +39,4 @@ void append_readable_fields(std::string& out, const SolutionRow& row, const char
 std::string readable_offset(const std::optional<ReleaseSolution>& solution,
                             const NumberStyle& style);
 
-// A lead angle in NATO mils.
-double lead_angle_mils(const ReleaseSolution& solution);
-
 } // namespace stelovir

@@ -7,6 +7,7 @@
 #include "cli/streamed_output.h"
 #include "cli/value_quote.h"
 #include "language/number_style.h"
+#include "surface/json_text.h"
 
 #include <QCoreApplication>
 
@@ -31,23 +32,6 @@ std::string lower_trimmed(const std::string& text) {
         if (c >= 'A' && c <= 'Z')
             c = char(c - 'A' + 'a');
     return out;
-}
-
-std::string json_string(const QString& text) {
-    std::string out = "\"";
-    for (const char c : text.toStdString()) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
 }
 
 // Writes each row's result in one format.
@@ -96,7 +80,8 @@ public:
             out += number + ",,,,,,,,,," + csv_quoted(message.toStdString()) + '\n';
             break;
         case OutputFormat::json:
-            out += separator() + "{\"line\":" + number + ",\"error\":" + json_string(message) + '}';
+            out += separator() + "{\"line\":" + number +
+                   ",\"error\":" + json_string(message.toStdString()) + '}';
             break;
         case OutputFormat::text:
         case OutputFormat::md:

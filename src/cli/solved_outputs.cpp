@@ -1,6 +1,6 @@
 #include "cli/solved_outputs.h"
 
-#include "cli/solution_readout.h"
+#include "output/solution_summary.h"
 
 namespace stelovir {
 
@@ -71,9 +71,9 @@ void append_solved_csv(std::string& out, const Solved& solved, const OutputUnits
 }
 
 QString solved_text(const PictureInputs& inputs, const OutputUnits& units) {
-    QStringList lines = solution_readout(inputs.setup.state, units);
+    QStringList lines = solution_readout(inputs.setup.state, units.system);
     if (inputs.setup.controls.Check1)
-        lines += band_readout(inputs.setup.state, units);
+        lines += band_readout(inputs.setup.state, units.system);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

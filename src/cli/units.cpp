@@ -1,8 +1,7 @@
 #include "cli/units.h"
 
 #include "cli/number_format.h"
-
-#include <QCoreApplication>
+#include "output/solution_summary.h"
 
 #include <array>
 #include <charconv>
@@ -79,13 +78,11 @@ std::string in_box_unit(const WrittenValue& value, double number) {
 }
 
 QString OutputUnits::length_name() const {
-    return system == UnitSystem::metric ? QCoreApplication::translate("cli", "м")
-                                        : QCoreApplication::translate("cli", "фт");
+    return shown_unit(length_unit(system));
 }
 
 QString OutputUnits::speed_name() const {
-    return system == UnitSystem::metric ? QCoreApplication::translate("cli", "км/ч")
-                                        : QCoreApplication::translate("cli", "уз");
+    return shown_unit(speed_unit(system));
 }
 
 OutputUnits output_units(UnitSystem system) {

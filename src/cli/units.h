@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sight/output_units.h"
+
 #include <QString>
 
 #include <optional>
@@ -10,10 +12,6 @@ namespace stelovir {
 
 // What an input measures, for the units it may be written in.
 enum class Quantity { length, speed, plain };
-
-// The units the output of solve, table and card is given in: metres and
-// km/h, or feet and knots. The picture and its bitmap stay metric.
-enum class UnitSystem { metric, imperial };
 
 // A value as written, split into its number and the factor that turns it
 // into the box's unit (metres, km/h): "1500ft" is "1500" times 0.3048.
@@ -44,8 +42,5 @@ struct OutputUnits {
 };
 
 OutputUnits output_units(UnitSystem system);
-
-// Degrees as NATO mils, 6400 to the circle.
-constexpr double mils_per_degree = 6400.0 / 360.0;
 
 } // namespace stelovir

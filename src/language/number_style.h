@@ -1,29 +1,12 @@
 #pragma once
 
-#include <QString>
+#include "surface/number_style.h"
 
-#include <string>
-#include <string_view>
+#include <QString>
 
 namespace stelovir {
 
-// How the interface's texts for reading (readouts, cards, Markdown tables,
-// messages) write a number: the language's decimal sign, and a whole part of
-// five digits or more grouped in threes, by a no-break space in Russian and
-// a comma in English ("1239,5", "12 345,5"; "1239.5", "12,345.5"). A zero is
-// never written with a minus.
-struct NumberStyle {
-    char decimal_sign = ',';
-    std::string group_separator = "\u00a0";
-
-    // Plain digits as this style writes them: "-1234567.5" becomes
-    // "-1 234 567,5". A text that is not plain digits is kept as it is.
-    std::string styled(std::string_view plain) const;
-    // The same, appended to out.
-    void append_styled(std::string& out, std::string_view plain) const;
-};
-
-// The style of the interface's language.
+// The number style of the interface's language (see surface/number_style.h).
 NumberStyle interface_number_style();
 
 // A count in the interface's style: "1 000 000" in Russian.

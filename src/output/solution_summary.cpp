@@ -1,56 +1,47 @@
 #include "output/solution_summary.h"
 
-#include "language/interface_language.h"
-#include "sight/release_solution.h"
+#include "language/number_style.h"
+#include "sight/solution_readout.h"
 
 #include <QCoreApplication>
-#include <QLocale>
-
-#include <cmath>
 
 namespace stelovir {
 
 namespace {
 
-// An input as short as it reads: "350", "52,5".
-QString input_number(const QLocale& locale, double value) {
-    return locale.toString(value, 'g', 6);
+std::string translated(const char* written) {
+    return QCoreApplication::translate("readout", written).toStdString();
 }
 
-QString mark_line(const QString& sign, const BandMark& mark) {
-    const QLocale locale = interface_locale();
-    const QString inputs = QCoreApplication::translate("output", "%1 м, %2°, %3 км/ч")
-                               .arg(input_number(locale, mark.inputs.h),
-                                    input_number(locale, mark.inputs.a * 180 / M_PI),
-                                    input_number(locale, mark.inputs.v));
-    if (!mark.solution)
-        return QCoreApplication::translate(
-                   "output", "Отметка «%1» (%2): решения нет, отметки на картинке нет")
-            .arg(sign, inputs);
-    return QCoreApplication::translate("output", "Отметка «%1» (%2): вынос прицела %3 мм")
-        .arg(sign, inputs, locale.toString(mark.solution->sight_offset, 'f', 1));
+ReadoutStyle interface_style(UnitSystem units) {
+    return {.numbers = interface_number_style(), .units = units, .shown = translated};
+}
+
+QStringList shown_lines(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const std::string& line : lines)
+        out.push_back(QString::fromStdString(line));
+    return out;
 }
 
 } // namespace
 
-QString solution_summary(const SightState& drawn) {
-    return solution_summary(solve_release(drawn, nominal_inputs(drawn)));
-}
-
 QString solution_summary(const ReleaseSolution& solved) {
-    const QLocale locale = interface_locale();
-    return QCoreApplication::translate("output", "Время падения: %1 с\nДальность по земле: %2 м\n"
-                                                 "Угол упреждения: %3°\nВынос прицела: %4 мм")
-        .arg(locale.toString(solved.fall_time, 'f', 2),
-             locale.toString(solved.ground_range, 'f', 1),
-             locale.toString(lead_angle_degrees(solved), 'f', 2),
-             locale.toString(solved.sight_offset, 'f', 1));
+    return shown_lines(solution_lines(solved, interface_style(UnitSystem::metric), false))
+        .join(QLatin1Char('\n'));
 }
 
-QString band_summary(const SightState& drawn) {
-    const ErrorBand band = solve_error_band(drawn);
-    return mark_line(QStringLiteral("+"), band.plus) + QLatin1Char('\n') +
-           mark_line(QStringLiteral("−"), band.minus);
+QStringList solution_readout(const SightState& drawn, UnitSystem units) {
+    return shown_lines(
+        solution_lines(solve_release(drawn, nominal_inputs(drawn)), interface_style(units), true));
+}
+
+QStringList band_readout(const SightState& drawn, UnitSystem units) {
+    return shown_lines(band_lines(solve_error_band(drawn), interface_style(units)));
+}
+
+QString shown_unit(const char* written) {
+    return QString::fromStdString(translated(written));
 }
 
 } // namespace stelovir

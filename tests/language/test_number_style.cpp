@@ -2,8 +2,13 @@
 // count takes, the digits grouped and the decimal sign of each language, and
 // a zero never negative.
 #include "language/number_style.h"
+#include "support/decimal_comma_locale.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <clocale>
+#include <cstdlib>
 
 using namespace stelovir;
 
@@ -14,6 +19,9 @@ private slots:
     void russian_forms();
     void styled_data();
     void styled();
+    void digits_whatever_the_locale();
+    void significant_data();
+    void significant();
 };
 
 void NumberStyleTest::russian_forms_data() {
@@ -85,6 +93,57 @@ void NumberStyleTest::styled() {
     const NumberStyle en{.decimal_sign = '.', .group_separator = ","};
     QCOMPARE(QString::fromStdString(ru.styled(plain.toStdString())), russian);
     QCOMPARE(QString::fromStdString(en.styled(plain.toStdString())), english);
+}
+
+// printf's digits, the way where the C++ library has no exact conversion
+// (the page's), are the library's under a locale that writes a decimal comma.
+void NumberStyleTest::digits_whatever_the_locale() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (const QString problem = testing::build_decimal_comma_locale(folder.path());
+        !problem.isEmpty())
+        QSKIP(qPrintable(problem));
+    const QByteArray earlier_path = qgetenv("LOCPATH");
+    const std::string earlier_locale = std::setlocale(LC_NUMERIC, nullptr);
+    qputenv("LOCPATH", folder.path().toLocal8Bit());
+    QVERIFY(std::setlocale(LC_NUMERIC, testing::decimal_comma_locale_name.toLatin1()) != nullptr);
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.1f", 1.5);
+    const bool comma = QByteArray(printed) == "1,5";
+    std::string style_text = readable_fixed(-1234.5678, 2, decimal_point_style());
+    bool same = true;
+    QString differing;
+    for (const double value : {0.0, -0.0, 0.125, 2.5, -3.75, 1234.5678, 1e15 + 0.5, 1e300, 5e-324})
+        for (const int decimals : {0, 1, 2, 6, 20})
+            if (fixed_digits(value, decimals) != fixed_digits_by_printf(value, decimals)) {
+                same = false;
+                differing = QString::fromStdString(fixed_digits_by_printf(value, decimals));
+            }
+    std::setlocale(LC_NUMERIC, earlier_locale.c_str());
+    if (earlier_path.isNull())
+        qunsetenv("LOCPATH");
+    else
+        qputenv("LOCPATH", earlier_path);
+    QVERIFY(comma);
+    QVERIFY2(same, qPrintable(differing));
+    QCOMPARE(QString::fromStdString(style_text), QString("-1234.57"));
+}
+
+void NumberStyleTest::significant_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("trailing zeros left out") << 1184.0 << "1184";
+    QTest::newRow("six digits") << 52.123456 << "52,1235";
+    QTest::newRow("a whole number of more digits") << 1234567.0 << "1\u00a0234\u00a0570";
+    QTest::newRow("below one") << -0.000123456789 << "-0,000123457";
+    QTest::newRow("zero") << -0.0 << "0";
+    QTest::newRow("no number") << double(NAN) << "—";
+}
+
+void NumberStyleTest::significant() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(readable_significant(value, 6, decimal_comma_style())), text);
 }
 
 QTEST_GUILESS_MAIN(NumberStyleTest)

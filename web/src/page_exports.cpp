@@ -2,10 +2,10 @@
 // page creates once and hands back with every call.
 #include "inputs/form_catalogue.h"
 #include "inputs/input_fields.h"
-#include "json_text.h"
 #include "page_form.h"
 #include "pixel_surface.h"
 #include "redraw/routine_table.h"
+#include "surface/json_text.h"
 #include "surface/picture_size.h"
 
 #include <emscripten/emscripten.h>
@@ -281,7 +281,7 @@ EMSCRIPTEN_KEEPALIVE const char* page_draw(PageSession* session, int dpi, double
     for (const stelovir::web::PrintedLine& line : picture.lines()) {
         out += (first ? "" : ",") + std::string("{\"x\":") + std::to_string(line.x) +
                ",\"y\":" + std::to_string(line.y) +
-               ",\"text\":" + stelovir::web::json_string(line.text) + "}";
+               ",\"text\":" + stelovir::json_string(line.text) + "}";
         first = false;
     }
     out += "]}";
