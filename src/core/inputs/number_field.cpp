@@ -70,7 +70,8 @@ void store_member(SightState& state, const NumberField& field, double value) {
 
 TextChange text_changed(const NumberField& field, std::string_view text) {
     const double number = read_number(text);
-    TextChange change{.member = field.member(number)};
+    TextChange change;
+    change.member = field.member(number);
     if (field.accepts(change.member)) {
         // A box with a bar leaves the redraw to the bar's handler, which runs
         // only when the bar moves.
