@@ -178,9 +178,10 @@ struct OutputStream::State {
     FileDescriptor earlier;   // the earlier file, open
     bool earlier_writable = false;
     struct stat earlier_status {};
-    std::string hidden;  // a new file's name beside the target until it is renamed
-    QString place;       // the target as messages name it
-    QString aside_place; // the folder of the copy kept aside, empty in memory
+    std::string hidden;   // a new file's name beside the target until it is renamed
+    FileDescriptor named; // replace_aside: the new file of that name
+    QString place;        // the target as messages name it
+    QString aside_place;  // the folder of the copy kept aside, empty in memory
     std::vector<char> buffer;
     QString failure;
     bool committed = false;
@@ -197,7 +198,10 @@ struct OutputStream::State {
         remove_hidden();
         buffer.clear();
     }
+    // Closed first: a network file system keeps a name removed while it is
+    // open under another until it is closed (NFS's .nfs files).
     void remove_hidden() {
+        named.reset();
         if (!hidden.empty())
             ::unlinkat(folder.get(), hidden.c_str(), 0);
         hidden.clear();
@@ -235,7 +239,7 @@ struct OutputStream::State {
     void finish();
     void finish_replacing();
     void finish_aside();
-    bool put_in_place(int new_file);
+    bool put_in_place(int new_file, int in_place_source);
     void rewrite_in_place(int source);
     bool sync_folder(int new_file);
 };
@@ -244,8 +248,7 @@ void OutputStream::State::fail_in_folder(int error_number) {
     // A folder removed while it was someone's working folder stays open
     // but makes no files.
     struct stat status {};
-    if ((error_number == ENOENT || error_number == EACCES) && ::fstat(folder.get(), &status) == 0 &&
-        status.st_nlink == 0) {
+    if (::fstat(folder.get(), &status) == 0 && status.st_nlink == 0) {
         struct stat here {};
         const bool working = ::stat(".", &here) == 0 && same_file(here, status);
         return fail(working ? QCoreApplication::translate("output", "Рабочий каталог удалён")
@@ -454,8 +457,8 @@ bool OutputStream::State::sync_folder(int new_file) {
 // The complete new file takes the target's name: a new name is linked at
 // once, an earlier file replaced by a rename from a hidden name beside it.
 // Where the rename is refused (a mount point, another's name in a sticky
-// folder), the earlier file is written in place from the new one.
-bool OutputStream::State::put_in_place(int new_file) {
+// folder), the earlier file is written in place from in_place_source.
+bool OutputStream::State::put_in_place(int new_file, int in_place_source) {
     if (hidden.empty()) {
         const std::string self = "/proc/self/fd/" + std::to_string(new_file);
         const std::string wanted = exists ? temporary_name() : name;
@@ -488,8 +491,8 @@ bool OutputStream::State::put_in_place(int new_file) {
         remove_hidden();
         if (exists && earlier_writable &&
             (error == EBUSY || error == EXDEV || error == EPERM || error == EACCES)) {
-            rewrite_in_place(new_file);
-            return failure.isEmpty();
+            rewrite_in_place(in_place_source);
+            return false;
         }
         fail(error);
         return false;
@@ -502,7 +505,7 @@ void OutputStream::State::finish_replacing() {
     if (::fsync(fd) != 0)
         return fail(errno);
     const EndingSignalsDeferred deferred;
-    if (!put_in_place(fd))
+    if (!put_in_place(fd, fd))
         return;
     if (const int error = owned.close_checked(); error != 0)
         return fail(error);
@@ -513,7 +516,7 @@ void OutputStream::State::finish_replacing() {
 // replaces it; the new name exists only while signals wait.
 void OutputStream::State::finish_aside() {
     const EndingSignalsDeferred deferred;
-    FileDescriptor new_file;
+    FileDescriptor& new_file = named;
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
         const std::string candidate = temporary_name();
@@ -541,7 +544,7 @@ void OutputStream::State::finish_aside() {
         return reading ? fail_writing(error) : fail(error);
     if (::fsync(new_file.get()) != 0)
         return fail(errno);
-    if (!put_in_place(new_file.get()))
+    if (!put_in_place(new_file.get(), fd))
         return;
     if (const int closing = new_file.close_checked(); closing != 0)
         return fail(closing);
