@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace stelovir {
 
@@ -93,12 +94,12 @@ QString problem_line(Server server, const DisplayFinding& finding) {
     if (server == Server::x11)
         return finding.named
                    ? QCoreApplication::translate("app", "Дисплей X11 «%1» недоступен: %2.")
-                         .arg(finding.name, finding.problem)
+                         .arg(finding.name, finding.problem.shown())
                    : QCoreApplication::translate(
                          "app", "Дисплей X11 не назван: переменная DISPLAY пуста.");
     return finding.named
                ? QCoreApplication::translate("app", "Дисплей Wayland «%1» недоступен: %2.")
-                     .arg(finding.name, finding.problem)
+                     .arg(finding.name, finding.problem.shown())
                : QCoreApplication::translate(
                      "app", "Дисплей Wayland не назван: переменная WAYLAND_DISPLAY пуста.");
 }
@@ -109,7 +110,7 @@ DisplayFinding look_at(Server server, bool chosen) {
     if (finding.named && !plugin_installed(QLatin1String(x11 ? "xcb" : "wayland"))) {
         finding.reachable = false;
         finding.connection.close();
-        finding.problem = QCoreApplication::translate("app", "модуль Qt для него не установлен");
+        finding.problem = {QT_TRANSLATE_NOOP("app", "модуль Qt для него не установлен"), {}};
     }
     return finding;
 }
@@ -154,7 +155,7 @@ DisplayCheck check_display(Language language, int argc, char* argv[]) {
     // The toolkit tries the platforms in the order given and takes the first
     // that starts; one that is not installed is passed over.
     bool any_installed = false;
-    QStringList lines;
+    std::vector<std::pair<Server, DisplayFinding>> failed;
     QList<Server> tried;
     for (const QString& platform : chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString plugin = plugin_of(platform);
@@ -170,7 +171,7 @@ DisplayCheck check_display(Language language, int argc, char* argv[]) {
         DisplayFinding finding = look_at(server, true);
         if (finding.reachable)
             return {0, std::move(finding.connection)};
-        lines << problem_line(server, finding);
+        failed.emplace_back(server, std::move(finding));
     }
     if (!any_installed)
         return refuse(language, [&] { return text(no_plugin).arg(chosen); });
@@ -178,7 +179,8 @@ DisplayCheck check_display(Language language, int argc, char* argv[]) {
         QStringList message{
             QCoreApplication::translate("app", "Экран «%1», выбранный в %2, недоступен:")
                 .arg(chosen, chosen_by)};
-        message << lines;
+        for (const auto& [server, finding] : failed)
+            message << problem_line(server, finding);
         // The other server, where it answers, is a way on.
         for (const Server other : {Server::wayland, Server::x11}) {
             if (tried.contains(other))

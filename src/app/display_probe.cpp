@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <netdb.h>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -45,6 +46,13 @@ void HeldConnection::close() {
     connection_ = nullptr;
 }
 
+QString DisplayProblem::shown() const {
+    QString shown = QCoreApplication::translate("app", text);
+    for (const QString& argument : arguments)
+        shown = shown.arg(argument);
+    return shown;
+}
+
 namespace {
 
 // Connects a socket to address, waiting five seconds at most; 0 when it
@@ -80,20 +88,20 @@ int unix_connect_error(const QByteArray& path, bool abstract) {
 }
 
 // Why a socket at place refuses, as the system says it.
-QString socket_problem(int error, const QString& place) {
+DisplayProblem socket_problem(int error, const QString& place) {
     switch (error) {
     case ENOENT:
-        return QCoreApplication::translate("app", "нет сокета %1 (сервер не запущен)").arg(place);
+        return {QT_TRANSLATE_NOOP("app", "нет сокета %1 (сервер не запущен)"), {place}};
     case ECONNREFUSED:
-        return QCoreApplication::translate("app", "%1 не принимает подключений (сервер не запущен)")
-            .arg(place);
+        return {QT_TRANSLATE_NOOP("app", "%1 не принимает подключений (сервер не запущен)"),
+                {place}};
     case EACCES:
     case EPERM:
-        return QCoreApplication::translate("app", "нет доступа к %1").arg(place);
+        return {QT_TRANSLATE_NOOP("app", "нет доступа к %1"), {place}};
     case ETIMEDOUT:
-        return QCoreApplication::translate("app", "%1 не ответил за 5 секунд").arg(place);
+        return {QT_TRANSLATE_NOOP("app", "%1 не ответил за 5 секунд"), {place}};
     default:
-        return QStringLiteral("%1: %2").arg(place, QString::fromLocal8Bit(std::strerror(error)));
+        return {"%1: %2", {place, QString::fromLocal8Bit(std::strerror(error))}};
     }
 }
 
@@ -143,31 +151,34 @@ private:
 
 // Why the X server DISPLAY names cannot be reached, found by connecting to
 // its socket; empty when the socket takes the connection.
-QString x_socket_problem(const QByteArray& name) {
+std::optional<DisplayProblem> x_socket_problem(const QByteArray& name) {
     char* host_text = nullptr;
     int number = 0;
     if (xcb_parse_display(name.constData(), &host_text, &number, nullptr) == 0)
-        return QCoreApplication::translate("app", "имя дисплея не разобрать");
+        return DisplayProblem{QT_TRANSLATE_NOOP("app", "имя дисплея не разобрать"), {}};
     const QByteArray host(host_text);
     std::free(host_text);
     if (host.isEmpty() || host == "unix") {
         const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(number);
         if (unix_connect_error(path, true) == 0)
-            return {};
+            return std::nullopt;
         const int error = unix_connect_error(path, false);
-        return error == 0 ? QString() : socket_problem(error, QString::fromLocal8Bit(path));
+        if (error == 0)
+            return std::nullopt;
+        return socket_problem(error, QString::fromLocal8Bit(path));
     }
     addrinfo hints{};
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
     const QByteArray port = QByteArray::number(6000 + number);
     if (::getaddrinfo(host.constData(), port.constData(), &hints, &found) != 0 || found == nullptr)
-        return QCoreApplication::translate("app", "узел «%1» не найден")
-            .arg(QString::fromLocal8Bit(host));
+        return DisplayProblem{QT_TRANSLATE_NOOP("app", "узел «%1» не найден"),
+                              {QString::fromLocal8Bit(host)}};
     const int error = connect_error(found->ai_family, found->ai_addr, found->ai_addrlen);
     ::freeaddrinfo(found);
-    return error == 0 ? QString()
-                      : socket_problem(error, QString::fromLocal8Bit(host + ':' + port));
+    if (error == 0)
+        return std::nullopt;
+    return socket_problem(error, QString::fromLocal8Bit(host + ':' + port));
 }
 
 #endif
@@ -191,12 +202,13 @@ DisplayFinding look_at_x_display() {
         return finding;
     }
     xcb_disconnect(connection);
-    finding.problem = x_socket_problem(name);
-    if (finding.problem.isEmpty()) // the socket answers: the server said no
-        finding.problem =
-            said.isEmpty() ? QCoreApplication::translate("app", "сервер отказал в подключении")
-                           : QCoreApplication::translate("app", "сервер отказал в подключении: %1")
-                                 .arg(QString::fromLocal8Bit(said));
+    if (const std::optional<DisplayProblem> problem = x_socket_problem(name))
+        finding.problem = *problem;
+    else if (said.isEmpty()) // the socket answers: the server said no
+        finding.problem = {QT_TRANSLATE_NOOP("app", "сервер отказал в подключении"), {}};
+    else
+        finding.problem = {QT_TRANSLATE_NOOP("app", "сервер отказал в подключении: %1"),
+                           {QString::fromLocal8Bit(said)}};
 #else
     finding.reachable = true;
 #endif
@@ -219,7 +231,7 @@ DisplayFinding look_at_wayland_display(bool default_name) {
     if (!name.startsWith('/')) {
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
         if (runtime.isEmpty()) {
-            finding.problem = QCoreApplication::translate("app", "XDG_RUNTIME_DIR не задан");
+            finding.problem = {QT_TRANSLATE_NOOP("app", "XDG_RUNTIME_DIR не задан"), {}};
             return finding;
         }
         name = runtime + '/' + name;

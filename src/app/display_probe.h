@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -26,12 +27,21 @@ private:
     xcb_connection_t* connection_ = nullptr;
 };
 
+// Why a display cannot be used: a text of the "app" context with its
+// arguments, translated once the interface's language is installed.
+struct DisplayProblem {
+    const char* text = nullptr;
+    QStringList arguments;
+
+    QString shown() const;
+};
+
 // What a look at one display server found.
 struct DisplayFinding {
     bool reachable = false;
     bool named = false; // the environment names a display to look at
-    QString problem;    // why it cannot be used, in the interface's language
-    QString name;       // the display as the environment names it
+    DisplayProblem problem;
+    QString name; // the display as the environment names it
     HeldConnection connection;
 };
 
