@@ -322,33 +322,25 @@ void OutputStream::State::open_path(const std::string& path, OutputTargets targe
 // with everything that decides who may use it, else written in place.
 void OutputStream::State::start_on_earlier() {
     // A file its owner made read-only stays as it is, as a text editor would
-    // keep it; the system says why (a read-only file system, too).
-    if (::faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) != 0) {
-        const int error = errno;
-        FileDescriptor reading(
-            ::openat(folder.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        const int flags = reading ? attribute_flags(reading.get()) : 0;
-        if ((flags & FS_IMMUTABLE_FL) != 0)
-            return fail(QCoreApplication::translate(
-                            "output", "Файл защищён от изменений (атрибут i, chattr)"),
-                        place);
-        return fail(error);
-    }
+    // keep it; the system says why (a read-only file system, too). Opened
+    // for reading, it tells a file only added to or kept from changes
+    // (chattr +a, +i), and a running program, which may still be replaced.
     const int opening = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     earlier = FileDescriptor(::openat(folder.get(), name.c_str(), O_WRONLY | opening));
     earlier_writable = static_cast<bool>(earlier);
     if (!earlier) {
         const int error = errno;
-        // Only added to (chattr +a), or a running program: read to learn
-        // which, and replaced where that is allowed.
         earlier = FileDescriptor(::openat(folder.get(), name.c_str(), O_RDONLY | opening));
-        if (!earlier)
-            return fail(error);
-        if ((attribute_flags(earlier.get()) & FS_APPEND_FL) != 0)
+        const int flags = earlier ? attribute_flags(earlier.get()) : 0;
+        if ((flags & FS_IMMUTABLE_FL) != 0)
+            return fail(QCoreApplication::translate(
+                            "output", "Файл защищён от изменений (атрибут i, chattr)"),
+                        place);
+        if ((flags & FS_APPEND_FL) != 0)
             return fail(QCoreApplication::translate(
                             "output", "Файл разрешено только дополнять (атрибут a, chattr)"),
                         place);
-        if (error != ETXTBSY)
+        if (!earlier || error != ETXTBSY)
             return fail(error);
     }
     struct stat opened {};

@@ -630,8 +630,8 @@ void OutputEdgesTest::in_place_writers_take_turns() {
     const QString file = scratch.filePath("out.bin");
     QVERIFY(write_bytes(file, earlier));
     QCOMPARE(::link(native(file).constData(), native(scratch.filePath("other")).constData()), 0);
-    const QByteArray first(8 << 20, 'a');
-    const QByteArray second(8 << 20, 'b');
+    const QByteArray first(48 << 20, 'a');
+    const QByteArray second(48 << 20, 'b');
     for (int round = 0; round < 6; ++round) {
         OutputStream one = OutputStream::to_path(native(file).toStdString());
         OutputStream two = OutputStream::to_path(native(file).toStdString());
