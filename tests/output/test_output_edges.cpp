@@ -556,9 +556,10 @@ void OutputEdgesTest::in_place_guard_data() {
     QTest::newRow("a full temporary folder") << "full TMPDIR" << qint64{3205} << false;
 }
 
-// The in-place rewrite (here of a file with two names) changes the earlier
-// file only once its new bytes are sure to fit, and leaves it exactly the
-// new output however long it was.
+// The in-place rewrite (here of a file with two names, on ext3 in a folder
+// that takes no new file) changes the earlier file only once its new bytes
+// are sure to fit, and leaves it exactly the new output however long it
+// was.
 void OutputEdgesTest::in_place_guard() {
     QFETCH(QString, disk);
     QFETCH(qint64, earlier_size);
@@ -601,8 +602,11 @@ void OutputEdgesTest::in_place_guard() {
         QCOMPARE(::chown(native(folder).constData(), nobody, nobody), 0);
         QCOMPARE(::chown(native(file).constData(), nobody, nobody), 0);
     }
-    if (disk == "ext3")
+    if (disk == "ext3") {
         QVERIFY(fill_leaving(folder, fits ? 4 << 20 : 0));
+        // A folder that takes no new file: in place for every writer.
+        QCOMPARE(::chmod(native(folder).constData(), 0555), 0);
+    }
     if (disk == "full TMPDIR")
         QVERIFY(fill_leaving(tmpdir, 0));
     const ProgramRun run =
