@@ -72,6 +72,21 @@ WalkedPath refused(int error, std::string_view where) {
     return refused(write_reason(error), where);
 }
 
+// The last name reached in folder (shown as folder_shown); status is its
+// own, none where nothing has that name yet.
+WalkedPath arrived(FileDescriptor folder, const std::string& name, const std::string& folder_shown,
+                   const struct stat* status) {
+    WalkedPath walked;
+    walked.folder = std::move(folder);
+    walked.name = name;
+    walked.shown = joined(folder_shown, name);
+    walked.folder_shown = folder_shown.empty() ? "." : folder_shown;
+    walked.exists = status != nullptr;
+    if (status != nullptr)
+        walked.status = *status;
+    return walked;
+}
+
 } // namespace
 
 WalkedPath walk_output_path(std::string_view path, bool streams) {
@@ -102,12 +117,7 @@ WalkedPath walk_output_path(std::string_view path, bool streams) {
             const int error = errno;
             if (error != ENOENT || !last || folder_wanted)
                 return refused(error, at);
-            WalkedPath walked;
-            walked.folder = std::move(here);
-            walked.name = step;
-            walked.shown = at;
-            walked.folder_shown = shown.empty() ? "." : shown;
-            return walked;
+            return arrived(std::move(here), step, shown, nullptr);
         }
         struct stat status {};
         if (::fstat(node.get(), &status) != 0)
@@ -157,14 +167,7 @@ WalkedPath walk_output_path(std::string_view path, bool streams) {
         }
         if (!last || folder_wanted)
             return refused(ENOTDIR, at);
-        WalkedPath walked;
-        walked.folder = std::move(here);
-        walked.name = step;
-        walked.shown = at;
-        walked.folder_shown = shown.empty() ? "." : shown;
-        walked.exists = true;
-        walked.status = status;
-        return walked;
+        return arrived(std::move(here), step, shown, &status);
     }
     return refused(EISDIR, shown.empty() ? "." : shown);
 }

@@ -88,7 +88,10 @@ xvfb-run)
 refused)
     need Xvfb xvfb
     need xauth
-    xauth -q -f "$work/cookie" add :0 . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+    # The server takes the cookie whatever display it names; a client
+    # looks for its display's.
+    key=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    xauth -q -f "$work/cookie" add :0 . "$key" 2>/dev/null
     mkfifo "$work/display"
     exec 3<>"$work/display"
     setpriv --pdeathsig TERM -- Xvfb -displayfd 4 -auth "$work/cookie" -nolisten tcp \
@@ -96,6 +99,7 @@ refused)
     children+=($!)
     display=
     read -r -t 20 -u 3 display || fail "Xvfb did not come up within 20 seconds: $(cat "$work/xvfb.log")"
+    xauth -q -f "$work/cookie" add ":$display" . "$key" 2>/dev/null
     start env -u QT_QPA_PLATFORM DISPLAY=":$display" XAUTHORITY="$work/no-cookie"
     status=$?
     echo "without the cookie: status $status"
