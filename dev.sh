@@ -12,6 +12,10 @@ package_tools=(dpkg-dev file)
 # Checks the tests run when these are present: lintian on the package, the
 # window on a real X server, under a window manager.
 check_tools=(lintian xvfb xauth xdotool x11-utils poppler-utils devscripts openbox imagemagick wmctrl)
+# The window on a Wayland compositor; a Russian locale built for a number
+# test; the writer's tests: ACLs, a FUSE file system (python3-fusepy), and
+# the skip report that reads CTest's results (python3).
+check_tools+=(weston locales acl python3 python3-fusepy e2fsprogs)
 # The web page: the core built to WebAssembly, tested in headless Chromium
 # driven from node (npm is its own package where nodejs does not bring it).
 web_packages=(emscripten chromium nodejs)
@@ -51,7 +55,11 @@ run)
 test)
     install_missing "${package_tools[@]}" "${check_tools[@]}"
     build
-    ctest --test-dir "$build_dir" --output-on-failure --parallel "$test_jobs"
+    ctest --test-dir "$build_dir" --output-on-failure --parallel "$test_jobs" \
+        --output-junit "$PWD/$build_dir/test-results.xml" --test-output-size-passed 4000000
+    # Every skip is listed; with STELOVIR_NO_SKIPS (CI) one not allowed fails.
+    /usr/bin/python3 scripts/skipped_tests.py "$build_dir/test-results.xml" --run plain \
+        --allowed .ci/allowed_skips ${STELOVIR_NO_SKIPS:+--fail}
     build_web
     web_modules
     # The page against the command line's pictures, its inputs, its address,

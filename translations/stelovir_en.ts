@@ -19,6 +19,80 @@ or work from the command line: stelovir --help</translation>
 Choose another (QT_QPA_PLATFORM=xcb or wayland) or install it;
 the command line works without a screen: stelovir --help</translation>
     </message>
+    <message>
+        <source>Запустите окно на виртуальном экране: xvfb-run -a stelovir
+или работайте из командной строки: stelovir --help</source>
+        <translation>Run the window on a virtual screen: xvfb-run -a stelovir
+or work from the command line: stelovir --help</translation>
+    </message>
+    <message>
+        <source>Дисплей X11 «%1» недоступен: %2.</source>
+        <translation>The X11 display “%1” cannot be reached: %2.</translation>
+    </message>
+    <message>
+        <source>Дисплей X11 не назван: переменная DISPLAY пуста.</source>
+        <translation>No X11 display is named: DISPLAY is empty.</translation>
+    </message>
+    <message>
+        <source>Дисплей Wayland «%1» недоступен: %2.</source>
+        <translation>The Wayland display “%1” cannot be reached: %2.</translation>
+    </message>
+    <message>
+        <source>Дисплей Wayland не назван: переменная WAYLAND_DISPLAY пуста.</source>
+        <translation>No Wayland display is named: WAYLAND_DISPLAY is empty.</translation>
+    </message>
+    <message>
+        <source>модуль Qt для него не установлен</source>
+        <translation>its Qt platform plugin is not installed</translation>
+    </message>
+    <message>
+        <source>Экран «%1», выбранный в %2, недоступен:</source>
+        <translation>The platform “%1” chosen in %2 cannot be used:</translation>
+    </message>
+    <message>
+        <source>Дисплей X11 «%1» доступен: QT_QPA_PLATFORM=xcb stelovir</source>
+        <translation>The X11 display “%1” can be reached: QT_QPA_PLATFORM=xcb stelovir</translation>
+    </message>
+    <message>
+        <source>Дисплей Wayland «%1» доступен: QT_QPA_PLATFORM=wayland stelovir</source>
+        <translation>The Wayland display “%1” can be reached: QT_QPA_PLATFORM=wayland stelovir</translation>
+    </message>
+    <message>
+        <source>нет сокета %1 (сервер не запущен)</source>
+        <translation>no socket %1 (no server runs there)</translation>
+    </message>
+    <message>
+        <source>%1 не принимает подключений (сервер не запущен)</source>
+        <translation>%1 takes no connections (no server runs there)</translation>
+    </message>
+    <message>
+        <source>нет доступа к %1</source>
+        <translation>no access to %1</translation>
+    </message>
+    <message>
+        <source>%1 не ответил за 5 секунд</source>
+        <translation>%1 did not answer within 5 seconds</translation>
+    </message>
+    <message>
+        <source>имя дисплея не разобрать</source>
+        <translation>the display name cannot be read</translation>
+    </message>
+    <message>
+        <source>узел «%1» не найден</source>
+        <translation>the host “%1” is not found</translation>
+    </message>
+    <message>
+        <source>сервер отказал в подключении</source>
+        <translation>the server refused the connection</translation>
+    </message>
+    <message>
+        <source>сервер отказал в подключении: %1</source>
+        <translation>the server refused the connection: %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR не задан</source>
+        <translation>XDG_RUNTIME_DIR is not set</translation>
+    </message>
 </context>
 <context>
     <name>caption</name>
@@ -851,6 +925,58 @@ the window.
     <message>
         <source>Имя файла пусто</source>
         <translation>The file name is empty</translation>
+    </message>
+    <message>
+        <source>Рабочий каталог удалён</source>
+        <translation>The working folder has been removed</translation>
+    </message>
+    <message>
+        <source>Каталог удалён</source>
+        <translation>The folder has been removed</translation>
+    </message>
+    <message>
+        <source>временная копия в памяти</source>
+        <translation>the temporary copy in memory</translation>
+    </message>
+    <message>
+        <source>Во временном каталоге нет места (другой каталог задаёт TMPDIR)</source>
+        <translation>No room left in the temporary folder (TMPDIR names another)</translation>
+    </message>
+    <message>
+        <source>Файл защищён от изменений (атрибут i, chattr)</source>
+        <translation>The file is protected from changes (attribute i, chattr)</translation>
+    </message>
+    <message>
+        <source>Файл разрешено только дополнять (атрибут a, chattr)</source>
+        <translation>The file may only be appended to (attribute a, chattr)</translation>
+    </message>
+    <message>
+        <source>Файл занят: его записывает другая программа</source>
+        <translation>File busy: another program is writing it</translation>
+    </message>
+    <message>
+        <source>Ссылка ведёт не в файл, а в %1</source>
+        <translation>The link leads not to a file but to %1</translation>
+    </message>
+    <message>
+        <source>Переименование между разными файловыми системами невозможно</source>
+        <translation>A rename across file systems is not possible</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Файл на сетевом диске больше не существует</source>
+        <translation>The file on the network drive no longer exists</translation>
+    </message>
+    <message>
+        <source>Файловая система не отвечает</source>
+        <translation>The file system does not answer</translation>
+    </message>
+    <message>
+        <source>Файловая система не поддерживает запись так</source>
+        <translation>The file system does not support writing this way</translation>
     </message>
 </context>
 <context>
