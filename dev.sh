@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds and runs: bash dev.sh run|test|bench|package|web
+# Sets up a Debian 12 machine, builds and runs: bash dev.sh run|test|live-test|bench|package|web
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -17,6 +17,9 @@ check_tools=(lintian xvfb xauth xdotool x11-utils poppler-utils devscripts openb
 web_packages=(emscripten chromium nodejs)
 build_dir=${BUILD_DIR:-build}
 web_build_dir=${WEB_BUILD_DIR:-build-web}
+# The live sight against a real simulator: FlightGear (1.8 GB) on a virtual
+# display with a private session bus, in a network namespace of its own.
+live_packages=(flightgear xvfb dbus curl python3 iproute2 util-linux)
 
 source scripts/install_missing.sh
 source scripts/test_jobs.sh
@@ -72,6 +75,11 @@ bench)
     STELOVIR_SITE="$PWD/$web_build_dir/site" timeout 600 node web/bench/page_bench.mjs || status=$?
     exit "$status"
     ;;
+live-test)
+    install_missing "${live_packages[@]}"
+    build
+    timeout 900 bash tests/live/end_to_end.sh "$build_dir/stelovir" "${2:-}"
+    ;;
 web)
     build_web
     exec node web/tools/static_server.mjs "$web_build_dir/site" "${2:-8080}"
@@ -82,7 +90,7 @@ package)
     (cd "$build_dir" && cpack -G DEB)
     ;;
 *)
-    echo "usage: bash dev.sh run|test|bench|package|web [PORT]" >&2
+    echo "usage: bash dev.sh run|test|live-test|bench|package|web [PORT]" >&2
     exit 2
     ;;
 esac

@@ -245,6 +245,8 @@ QString summary(const QString& source, const live::Counters& c, bool lines) {
             reasons += why() + QStringLiteral(" ") + QString::number(count);
     if (!reasons.isEmpty())
         text += QStringLiteral(" (") + reasons.join(QStringLiteral(", ")) + QLatin1Char(')');
+    if (c.repeated > 0)
+        text += tr(QT_TRANSLATE_NOOP("cli", ", повторов пропущено %1")).arg(c.repeated);
     return text;
 }
 

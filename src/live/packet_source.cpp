@@ -63,9 +63,15 @@ std::optional<FlightSample> PacketChecks::take(std::span<const std::byte> datagr
     if (!first_arrival_s_)
         first_arrival_s_ = arrival_s;
     const double time_s = telemetry.source_time_s.value_or(arrival_s - *first_arrival_s_);
-    // A datagram overtaken by a later one is old news; a clock that went
-    // far back is a simulator restarted, and starts anew.
-    if (last_time_s_ && time_s <= *last_time_s_ && time_s > *last_time_s_ - 10) {
+    // FlightGear sends a frame twice when its output rate outruns its
+    // frames; a datagram overtaken by a later one (by less than a second)
+    // is old news; a clock that went further back is a simulator restarted,
+    // and starts anew.
+    if (last_time_s_ && time_s == *last_time_s_) {
+        ++counters.repeated;
+        return std::nullopt;
+    }
+    if (last_time_s_ && time_s < *last_time_s_ && time_s > *last_time_s_ - 1) {
         ++counters.out_of_order;
         return std::nullopt;
     }

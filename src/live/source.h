@@ -44,10 +44,12 @@ struct Counters {
     std::uint64_t wrong_size = 0;     // datagrams of the wrong length
     std::uint64_t wrong_format = 0;   // not the format or its version, or malformed
     std::uint64_t bad_values = 0;     // not finite, absurd, or missing what the sight needs
+    std::uint64_t repeated = 0;       // the same moment as the one before, sent again
     std::uint64_t out_of_order = 0;   // older than one already taken
     std::uint64_t other_sender = 0;   // from another sender than the one first heard
     std::uint64_t rejected_lines = 0; // CSV lines that could not be read
 
+    // Repeats are left out, not dropped: they tell nothing new.
     std::uint64_t dropped() const {
         return wrong_size + wrong_format + bad_values + out_of_order + other_sender +
                rejected_lines;

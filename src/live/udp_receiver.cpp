@@ -118,7 +118,7 @@ bool same_host(const sockaddr_storage& a, const sockaddr_storage& b) {
         return std::memcmp(&reinterpret_cast<const sockaddr_in6&>(a).sin6_addr,
                            &reinterpret_cast<const sockaddr_in6&>(b).sin6_addr,
                            sizeof(in6_addr)) == 0;
-    return false;
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 } // namespace stelovir::live

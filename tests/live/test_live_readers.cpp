@@ -140,6 +140,7 @@ private slots:
     void socket_hands_out_newest();
     void socket_drops_and_counts();
     void socket_keeps_to_first_sender();
+    void repeats_and_late_lines();
     void csv_lines();
     void csv_header_refused();
 };
@@ -497,6 +498,25 @@ void LiveReadersTest::socket_keeps_to_first_sender() {
             newest = sample;
     QCOMPARE(source->counters().other_sender, std::uint64_t(1));
     QCOMPARE(newest->flight.time_s, 3.0);
+}
+
+void LiveReadersTest::repeats_and_late_lines() {
+    PacketChecks checks(PacketFormat::flightgear);
+    Counters counters;
+    const sockaddr_storage sender{};
+    const auto take = [&](const char* time) {
+        const QByteArray line = testing::generic_line(with(0, time));
+        return checks.take(bytes_of(line), std::size_t(line.size()), 0, sender, counters)
+            .has_value();
+    };
+    QVERIFY(take("5"));
+    QVERIFY(!take("5")); // the same frame sent twice
+    QVERIFY(!take("4.9"));
+    QVERIFY(take("5.05"));
+    QVERIFY(take("0.1")); // the simulator started again
+    QCOMPARE(counters.repeated, std::uint64_t(1));
+    QCOMPARE(counters.out_of_order, std::uint64_t(1));
+    QCOMPARE(counters.dropped(), std::uint64_t(1));
 }
 
 void LiveReadersTest::csv_lines() {

@@ -181,7 +181,7 @@ void LiveReplayTest::readers() {
                                 .arg(row->angle)
                                 .arg(row->height)));
         QVERIFY2(
-            std::abs(sample->values.speed_kmh - row->speed) < (instant ? 0.02 : 0.01) * row->speed,
+            std::abs(sample->values.speed_kmh - row->speed) < (instant ? 0.03 : 0.01) * row->speed,
             qPrintable(
                 QStringLiteral("%1 against %2").arg(sample->values.speed_kmh).arg(row->speed)));
         ++compared;

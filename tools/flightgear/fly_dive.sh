@@ -2,7 +2,7 @@
 # Flies the UFO through one dive in FlightGear, unattended, and records its
 # telemetry (the generic protocol of packaging/flightgear and --native-fdm).
 #   tools/flightgear/fly_dive.sh OUT_DIR [ANGLE_DEG [SPEED_KMH [ALTITUDE_FT [SECONDS [FLOOR_M]]]]]
-# Needs root (its own network namespace), flightgear, xvfb, dbus, python3.
+# Needs flightgear, xvfb, dbus, curl, python3 and unshare (util-linux).
 # FlightGear draws on a private Xvfb with Mesa's software GL, which it
 # survives only with the terrain left undrawn (the height above ground is
 # still worked out); it aborts at start without a D-Bus session bus, so it
@@ -25,7 +25,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 addon=$(cd "$here/../../packaging/flightgear" && pwd)
 
 if [ -z "${STELOVIR_IN_NETNS:-}" ]; then
-    exec unshare --net env STELOVIR_IN_NETNS=1 bash "$here/fly_dive.sh" "$@"
+    # As root a network namespace of its own; else inside a user namespace.
+    user=()
+    [ "$(id -u)" -ne 0 ] && user=(--map-root-user)
+    exec unshare --net "${user[@]}" env STELOVIR_IN_NETNS=1 bash "$here/fly_dive.sh" "$@"
 fi
 ip link set lo up
 mkdir -p "$out"
