@@ -69,6 +69,8 @@ bench)
     "$build_dir/bench/stelovir_bench" "${@:2}" || status=$?
     # Whole commands as processes: render against the floor, table of 100 000 rows.
     "$build_dir/bench/stelovir_bench_cli" || status=$?
+    # The live command at 60 Hz: send to line out, and bursts without backlog.
+    "$build_dir/bench/stelovir_bench_live" || status=$?
     # The page in headless Chromium: first picture, one input step, size.
     build_web
     web_modules
@@ -78,7 +80,7 @@ bench)
 live-test)
     install_missing "${live_packages[@]}"
     build
-    timeout 900 bash tests/live/end_to_end.sh "$build_dir/stelovir" "${2:-}"
+    timeout 600 bash tests/live/end_to_end.sh "$build_dir/stelovir" "${2:-}"
     ;;
 web)
     build_web

@@ -14,7 +14,7 @@ namespace stelovir::live_text {
 
 namespace {
 
-QString tr(const char* source) {
+QString translated(const char* source) {
     return QCoreApplication::translate("cli", source);
 }
 
@@ -25,16 +25,16 @@ QString system_error(int error) {
 QString contradiction_name(std::uint8_t contradiction) {
     switch (contradiction) {
     case live::velocity_contradicts:
-        return tr(QT_TRANSLATE_NOOP("cli", "скорость (вектор) не сходится с изменением положения; "
+        return translated(QT_TRANSLATE_NOOP("cli", "скорость (вектор) не сходится с изменением положения; "
                                            "скорость берётся по положениям"));
     case live::vertical_speed_contradicts:
-        return tr(QT_TRANSLATE_NOOP(
+        return translated(QT_TRANSLATE_NOOP(
             "cli", "вертикальная скорость не сходится с изменением высоты и не используется"));
     case live::ground_speed_contradicts:
-        return tr(QT_TRANSLATE_NOOP(
+        return translated(QT_TRANSLATE_NOOP(
             "cli", "путевая скорость не сходится с изменением положения и не используется"));
     default:
-        return tr(QT_TRANSLATE_NOOP(
+        return translated(QT_TRANSLATE_NOOP(
             "cli", "угол траектории не сходится с изменением положения и не используется"));
     }
 }
@@ -42,7 +42,7 @@ QString contradiction_name(std::uint8_t contradiction) {
 } // namespace
 
 QString help(const QString& program) {
-    return tr(QT_TRANSLATE_NOOP(
+    return translated(QT_TRANSLATE_NOOP(
                   "cli",
                   "Прицел вживую: решение на каждое обновление данных летящего симулятора.\n"
                   "\n"
@@ -97,7 +97,7 @@ QString help(const QString& program) {
 }
 
 QString help_summary(const QString& program) {
-    return tr(QT_TRANSLATE_NOOP("cli",
+    return translated(QT_TRANSLATE_NOOP("cli",
                                 "\n"
                                 "Прицел вживую, по данным летящего симулятора (FlightGear,\n"
                                 "X-Plane) или строкам CSV:\n"
@@ -109,37 +109,37 @@ QString help_summary(const QString& program) {
 QString spec_error(const QString& written, live::SpecError error) {
     switch (error) {
     case live::SpecError::unknown_kind:
-        return tr(QT_TRANSLATE_NOOP("cli", "источник «%1»: есть flightgear:ПОРТ, "
+        return translated(QT_TRANSLATE_NOOP("cli", "источник «%1»: есть flightgear:ПОРТ, "
                                            "flightgear-native:ПОРТ, xplane:ПОРТ, csv:ФАЙЛ и csv:-"))
             .arg(written);
     case live::SpecError::bad_port:
-        return tr(QT_TRANSLATE_NOOP("cli", "источник «%1»: порт — целое число от 0 до 65535"))
+        return translated(QT_TRANSLATE_NOOP("cli", "источник «%1»: порт — целое число от 0 до 65535"))
             .arg(written);
     case live::SpecError::bad_address:
-        return tr(QT_TRANSLATE_NOOP("cli", "источник «%1»: адрес — IPv4, например 127.0.0.1, или "
+        return translated(QT_TRANSLATE_NOOP("cli", "источник «%1»: адрес — IPv4, например 127.0.0.1, или "
                                            "IPv6 в скобках, например [::1]"))
             .arg(written);
     case live::SpecError::no_file:
         break;
     }
-    return tr(QT_TRANSLATE_NOOP("cli", "источник «%1»: после csv: нужен файл или «-»"))
+    return translated(QT_TRANSLATE_NOOP("cli", "источник «%1»: после csv: нужен файл или «-»"))
         .arg(written);
 }
 
 QString open_failure(const QString& written, const live::OpenFailure& failure) {
     if (failure.step == live::OpenFailure::Step::open_file)
-        return tr(QT_TRANSLATE_NOOP("cli", "источник «%1»: файл не открыт: %2"))
+        return translated(QT_TRANSLATE_NOOP("cli", "источник «%1»: файл не открыт: %2"))
             .arg(written, system_error(failure.error));
-    return tr(QT_TRANSLATE_NOOP("cli", "источник «%1»: порт не открыт: %2"))
+    return translated(QT_TRANSLATE_NOOP("cli", "источник «%1»: порт не открыт: %2"))
         .arg(written, system_error(failure.error));
 }
 
 QString listening(const QString& source, const QString& endpoint) {
-    return tr(QT_TRANSLATE_NOOP("cli", "%1: жду пакеты на %2")).arg(source, endpoint);
+    return translated(QT_TRANSLATE_NOOP("cli", "%1: жду пакеты на %2")).arg(source, endpoint);
 }
 
 QString read_failed(const QString& source, int error) {
-    return tr(QT_TRANSLATE_NOOP("cli", "%1: чтение прервано: %2")).arg(source, system_error(error));
+    return translated(QT_TRANSLATE_NOOP("cli", "%1: чтение прервано: %2")).arg(source, system_error(error));
 }
 
 QString line_rejected(const live::LineRejection& rejection) {
@@ -148,23 +148,23 @@ QString line_rejected(const live::LineRejection& rejection) {
     const QString column = QString::fromStdString(rejection.column);
     switch (rejection.reason) {
     case Reason::header:
-        return tr(QT_TRANSLATE_NOOP("cli", "строка %1: заголовок «%2»: нужны столбцы time, height, "
+        return translated(QT_TRANSLATE_NOOP("cli", "строка %1: заголовок «%2»: нужны столбцы time, height, "
                                            "angle и speed, каждый один раз"))
             .arg(rejection.line)
             .arg(text);
     case Reason::field_count:
-        return tr(QT_TRANSLATE_NOOP("cli",
+        return translated(QT_TRANSLATE_NOOP("cli",
                                     "строка %1: «%2»: не столько полей, сколько в заголовке"))
             .arg(rejection.line)
             .arg(text);
     case Reason::not_number:
-        return tr(QT_TRANSLATE_NOOP("cli", "строка %1: %2 «%3» — не число"))
+        return translated(QT_TRANSLATE_NOOP("cli", "строка %1: %2 «%3» — не число"))
             .arg(rejection.line)
             .arg(column, text);
     case Reason::not_finite:
         break;
     }
-    return tr(QT_TRANSLATE_NOOP("cli", "строка %1: %2 «%3» — не конечное число"))
+    return translated(QT_TRANSLATE_NOOP("cli", "строка %1: %2 «%3» — не конечное число"))
         .arg(rejection.line)
         .arg(column, text);
 }
@@ -177,55 +177,55 @@ QString contradiction_ended(const QString& source, std::uint8_t contradiction) {
     QString what;
     switch (contradiction) {
     case live::velocity_contradicts:
-        what = tr(QT_TRANSLATE_NOOP("cli", "скорость (вектор)"));
+        what = translated(QT_TRANSLATE_NOOP("cli", "скорость (вектор)"));
         break;
     case live::vertical_speed_contradicts:
-        what = tr(QT_TRANSLATE_NOOP("cli", "вертикальная скорость"));
+        what = translated(QT_TRANSLATE_NOOP("cli", "вертикальная скорость"));
         break;
     case live::ground_speed_contradicts:
-        what = tr(QT_TRANSLATE_NOOP("cli", "путевая скорость"));
+        what = translated(QT_TRANSLATE_NOOP("cli", "путевая скорость"));
         break;
     default:
-        what = tr(QT_TRANSLATE_NOOP("cli", "угол траектории"));
+        what = translated(QT_TRANSLATE_NOOP("cli", "угол траектории"));
         break;
     }
-    return tr(QT_TRANSLATE_NOOP("cli", "%1: %2 снова сходится с изменением положения"))
+    return translated(QT_TRANSLATE_NOOP("cli", "%1: %2 снова сходится с изменением положения"))
         .arg(source, what);
 }
 
 QString first_dropped(const QString& source, const QString& why) {
-    return tr(QT_TRANSLATE_NOOP("cli", "%1: пакет отброшен: %2; такие пакеты учитываются, "
+    return translated(QT_TRANSLATE_NOOP("cli", "%1: пакет отброшен: %2; такие пакеты учитываются, "
                                        "итог — в конце"))
         .arg(source, why);
 }
 
 QString why_wrong_size() {
-    return tr(QT_TRANSLATE_NOOP("cli", "неверный размер"));
+    return translated(QT_TRANSLATE_NOOP("cli", "неверный размер"));
 }
 
 QString why_wrong_format() {
-    return tr(QT_TRANSLATE_NOOP("cli", "не тот формат или версия"));
+    return translated(QT_TRANSLATE_NOOP("cli", "не тот формат или версия"));
 }
 
 QString why_bad_values() {
-    return tr(QT_TRANSLATE_NOOP("cli", "нечисловые, невозможные или недостающие значения"));
+    return translated(QT_TRANSLATE_NOOP("cli", "нечисловые, невозможные или недостающие значения"));
 }
 
 QString why_out_of_order() {
-    return tr(QT_TRANSLATE_NOOP("cli", "старше уже принятого"));
+    return translated(QT_TRANSLATE_NOOP("cli", "старше уже принятого"));
 }
 
 QString why_other_sender() {
-    return tr(QT_TRANSLATE_NOOP("cli", "от другого отправителя, не первого"));
+    return translated(QT_TRANSLATE_NOOP("cli", "от другого отправителя, не первого"));
 }
 
 QString summary(const QString& source, const live::Counters& c, bool lines) {
     if (lines)
-        return tr(QT_TRANSLATE_NOOP("cli", "%1: строк прочитано %2, не прочитано %3"))
+        return translated(QT_TRANSLATE_NOOP("cli", "%1: строк прочитано %2, не прочитано %3"))
             .arg(source)
             .arg(c.accepted + c.rejected_lines)
             .arg(c.rejected_lines);
-    QString text = tr(QT_TRANSLATE_NOOP("cli", "%1: получено %2, принято %3, пропущено ради "
+    QString text = translated(QT_TRANSLATE_NOOP("cli", "%1: получено %2, принято %3, пропущено ради "
                                                "более новых %4, отброшено %5"))
                        .arg(source)
                        .arg(c.received)
@@ -246,20 +246,20 @@ QString summary(const QString& source, const live::Counters& c, bool lines) {
     if (!reasons.isEmpty())
         text += QStringLiteral(" (") + reasons.join(QStringLiteral(", ")) + QLatin1Char(')');
     if (c.repeated > 0)
-        text += tr(QT_TRANSLATE_NOOP("cli", ", повторов пропущено %1")).arg(c.repeated);
+        text += translated(QT_TRANSLATE_NOOP("cli", ", повторов пропущено %1")).arg(c.repeated);
     return text;
 }
 
 QString checking() {
-    return tr(QT_TRANSLATE_NOOP("cli", "скорость источника ещё проверяется, решения нет"));
+    return translated(QT_TRANSLATE_NOOP("cli", "скорость источника ещё проверяется, решения нет"));
 }
 
 QString paused() {
-    return tr(QT_TRANSLATE_NOOP("cli", "симулятор на паузе, решения нет"));
+    return translated(QT_TRANSLATE_NOOP("cli", "симулятор на паузе, решения нет"));
 }
 
 QString out_of_range(const QStringList& which) {
-    return tr(QT_TRANSLATE_NOOP("cli", "вне диапазона окна, решения нет: %1"))
+    return translated(QT_TRANSLATE_NOOP("cli", "вне диапазона окна, решения нет: %1"))
         .arg(which.join(QStringLiteral("; ")));
 }
 

@@ -17,7 +17,12 @@ if [ -z "${STELOVIR_IN_NETNS:-}" ]; then
     exec unshare --net "${user[@]}" env STELOVIR_IN_NETNS=1 bash "$here/end_to_end.sh" "$@"
 fi
 ip link set lo up
-work=${2:-$(mktemp -d)}
+work=${2:-}
+scratch=
+if [ -z "$work" ]; then
+    work=$(mktemp -d)
+    scratch=$work
+fi
 mkdir -p "$work"
 started=$(date +%s)
 generic=
@@ -56,5 +61,10 @@ wait "$xplane"
 
 python3 "$here/check_end_to_end.py" "$work"
 status=$?
-echo "end-to-end run: $(( $(date +%s) - started )) s, results in $work"
+if [ "$status" -eq 0 ] && [ -n "$scratch" ]; then
+    rm -rf "$scratch"
+    echo "end-to-end run: $(( $(date +%s) - started )) s"
+else
+    echo "end-to-end run: $(( $(date +%s) - started )) s, results in $work"
+fi
 exit "$status"
