@@ -91,7 +91,8 @@ Command start(const char* program) {
 }
 
 // The lines read within a timeout, each with the time it was read.
-std::vector<std::pair<std::string, Clock::time_point>> read_lines(Command& command, int timeout_ms) {
+std::vector<std::pair<std::string, Clock::time_point>> read_lines(Command& command,
+                                                                  int timeout_ms) {
     std::vector<std::pair<std::string, Clock::time_point>> lines;
     pollfd waiting{.fd = command.out, .events = POLLIN, .revents = 0};
     if (::poll(&waiting, 1, timeout_ms) <= 0)
@@ -144,7 +145,7 @@ int main(int argc, char** argv) {
         loops.emplace_back([&busy] {
             volatile unsigned long spin = 0;
             while (busy.load(std::memory_order_relaxed))
-                ++spin;
+                spin = spin + 1;
         });
     Command command = start(STELOVIR_PROGRAM);
     const int s = socket(AF_INET, SOCK_DGRAM, 0);
@@ -172,8 +173,11 @@ int main(int argc, char** argv) {
         send(line);
         next += period;
         while (Clock::now() < next)
-            for (const auto& [text, at] :
-                 read_lines(command, std::max<int>(0, int(std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count()))))
+            for (const auto& [text, at] : read_lines(
+                     command,
+                     std::max<int>(0, int(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              next - Clock::now())
+                                              .count()))))
                 if (const auto found = sent.find(time_of(text)); found != sent.end()) {
                     const double ms =
                         std::chrono::duration<double, std::milli>(at - found->second).count();
@@ -195,7 +199,8 @@ int main(int argc, char** argv) {
                 cpus.c_str(), seconds);
     std::printf("  send to line read: median %.3f ms, 99th percentile %.3f ms, most %.3f ms\n",
                 percentile(latencies_ms, 0.5), p99,
-                latencies_ms.empty() ? NAN : *std::max_element(latencies_ms.begin(), latencies_ms.end()));
+                latencies_ms.empty() ? NAN
+                                     : *std::max_element(latencies_ms.begin(), latencies_ms.end()));
     std::printf("  answered %d of %d; median of the first second %.3f ms, of the last %.3f ms\n",
                 answered, count, percentile(first_second, 0.5), percentile(last_second, 0.5));
     const bool steady_ok = p99 <= 16.0 && answered == count &&
@@ -222,7 +227,9 @@ int main(int argc, char** argv) {
         bool got_newest = false;
         next += period;
         while (Clock::now() < next || !got_newest) {
-            const int wait = std::max<int>(1, int(std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count()));
+            const int wait = std::max<int>(
+                1, int(std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now())
+                           .count()));
             const auto lines = read_lines(command, got_newest ? wait : 100);
             if (lines.empty() && !got_newest && Clock::now() > burst_sent + std::chrono::seconds(1))
                 break;
@@ -234,7 +241,8 @@ int main(int argc, char** argv) {
                 newest_answered = std::max(newest_answered, t);
                 if (std::abs(t - newest) < 1e-9) {
                     got_newest = true;
-                    newest_ms.push_back(std::chrono::duration<double, std::milli>(at - burst_sent).count());
+                    newest_ms.push_back(
+                        std::chrono::duration<double, std::milli>(at - burst_sent).count());
                 }
             }
         }

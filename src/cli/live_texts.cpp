@@ -25,8 +25,9 @@ QString system_error(int error) {
 QString contradiction_name(std::uint8_t contradiction) {
     switch (contradiction) {
     case live::velocity_contradicts:
-        return translated(QT_TRANSLATE_NOOP("cli", "скорость (вектор) не сходится с изменением положения; "
-                                           "скорость берётся по положениям"));
+        return translated(QT_TRANSLATE_NOOP("cli",
+                                            "скорость (вектор) не сходится с изменением положения; "
+                                            "скорость берётся по положениям"));
     case live::vertical_speed_contradicts:
         return translated(QT_TRANSLATE_NOOP(
             "cli", "вертикальная скорость не сходится с изменением высоты и не используется"));
@@ -42,82 +43,87 @@ QString contradiction_name(std::uint8_t contradiction) {
 } // namespace
 
 QString help(const QString& program) {
-    return translated(QT_TRANSLATE_NOOP(
-                  "cli",
-                  "Прицел вживую: решение на каждое обновление данных летящего симулятора.\n"
-                  "\n"
-                  "Использование:\n"
-                  "  %1 live ИСТОЧНИК [--format text|json|csv] [--units ЕДИНИЦЫ]\n"
-                  "\n"
-                  "Источники:\n"
-                  "  flightgear:ПОРТ         FlightGear, общий протокол stelovir.xml, который\n"
-                  "                          поставляется с программой; запуск FlightGear:\n"
-                  "                          fgfs --addon=/usr/share/stelovir/flightgear\n"
-                  "                          --generic=socket,out,60,127.0.0.1,ПОРТ,udp,stelovir\n"
-                  "  flightgear-native:ПОРТ  FlightGear, пакет --native-fdm (FGNetFDM, версия\n"
-                  "                          24): fgfs "
-                  "--native-fdm=socket,out,60,127.0.0.1,ПОРТ,udp\n"
-                  "  xplane:ПОРТ             X-Plane, вывод DATA по UDP: на экране Data Output\n"
-                  "                          отметить для сети строки 20 (широта, долгота,\n"
-                  "                          высота) и 21 (положение и скорость), по желанию 3\n"
-                  "                          (истинная воздушная скорость), 4 и 18 (для проверки)\n"
-                  "  csv:ФАЙЛ, csv:-         строки CSV из файла или стандартного ввода;\n"
-                  "                          заголовок time,height,angle,speed: секунды, метры\n"
-                  "                          над землёй, градусы, км/ч; длину и скорость можно\n"
-                  "                          дать с единицей, как в параметрах (1500ft, 240kt)\n"
-                  "  ВИД:АДРЕС:ПОРТ          слушать на другом адресе, не 127.0.0.1 ([::1]\n"
-                  "                          для IPv6); тогда пакеты принимаются только\n"
-                  "                          от первого отправителя\n"
-                  "\n"
-                  "Высота — над землёй; угол пикирования — угол вектора скорости ниже\n"
-                  "горизонта (не тангаж); скорость — истинная воздушная, где источник её даёт,\n"
-                  "иначе модуль вектора скорости. Скорость симулятора принимается, только\n"
-                  "когда сходится с изменением его положения за последнюю секунду; пока это\n"
-                  "не проверено, решения нет; если не сходится — об этом говорится, а скорость\n"
-                  "берётся по положениям. Пакет неверного размера или версии, с нечисловыми\n"
-                  "или невозможными значениями отбрасывается и учитывается; из пришедших\n"
-                  "разом берётся только последний.\n"
-                  "\n"
-                  "На каждое обновление (на каждую строку csv:) — одна строка вывода, сразу:\n"
-                  "решение для значений, как их берут поля окна (полоса прокрутки округляет\n"
-                  "их до целого), те же числа, что у solve; значение вне диапазона поля\n"
-                  "(высота 100–3000 м, угол 1–90°, скорость 100–700 км/ч) — пометка «вне\n"
-                  "диапазона» без решения. --format: text (по умолчанию), json (объект\n"
-                  "в строке) или csv; --units imperial — футы и узлы.\n"
-                  "\n"
-                  "Источник UDP работает, пока программу не остановят (Ctrl+C); csv: — до\n"
-                  "конца ввода. Состояние выхода: 0 — готово; 1 — вывод не записан; 2 —\n"
-                  "неверный вызов, источник не открыт или строка csv: не прочитана.\n"
-                  "\n"
-                  "Примеры:\n"
-                  "  %1 live flightgear:5500\n"
-                  "  %1 live xplane:49003 --format json\n"
-                  "  %1 live csv:dive.csv --format csv > solutions.csv\n"))
+    return translated(
+               QT_TRANSLATE_NOOP(
+                   "cli",
+                   "Прицел вживую: решение на каждое обновление данных летящего симулятора.\n"
+                   "\n"
+                   "Использование:\n"
+                   "  %1 live ИСТОЧНИК [--format text|json|csv] [--units ЕДИНИЦЫ]\n"
+                   "\n"
+                   "Источники:\n"
+                   "  flightgear:ПОРТ         FlightGear, общий протокол stelovir.xml, который\n"
+                   "                          поставляется с программой; запуск FlightGear:\n"
+                   "                          fgfs --addon=/usr/share/stelovir/flightgear\n"
+                   "                          --generic=socket,out,60,127.0.0.1,ПОРТ,udp,stelovir\n"
+                   "  flightgear-native:ПОРТ  FlightGear, пакет --native-fdm (FGNetFDM, версия\n"
+                   "                          24): fgfs "
+                   "--native-fdm=socket,out,60,127.0.0.1,ПОРТ,udp\n"
+                   "  xplane:ПОРТ             X-Plane, вывод DATA по UDP: на экране Data Output\n"
+                   "                          отметить для сети строки 20 (широта, долгота,\n"
+                   "                          высота) и 21 (положение и скорость), по желанию 3\n"
+                   "                          (истинная воздушная скорость), 4 и 18 (для "
+                   "проверки)\n"
+                   "  csv:ФАЙЛ, csv:-         строки CSV из файла или стандартного ввода;\n"
+                   "                          заголовок time,height,angle,speed: секунды, метры\n"
+                   "                          над землёй, градусы, км/ч; длину и скорость можно\n"
+                   "                          дать с единицей, как в параметрах (1500ft, 240kt)\n"
+                   "  ВИД:АДРЕС:ПОРТ          слушать на другом адресе, не 127.0.0.1 ([::1]\n"
+                   "                          для IPv6); тогда пакеты принимаются только\n"
+                   "                          от первого отправителя\n"
+                   "\n"
+                   "Высота — над землёй; угол пикирования — угол вектора скорости ниже\n"
+                   "горизонта (не тангаж); скорость — истинная воздушная, где источник её даёт,\n"
+                   "иначе модуль вектора скорости. Скорость симулятора принимается, только\n"
+                   "когда сходится с изменением его положения за последнюю секунду; пока это\n"
+                   "не проверено, решения нет; если не сходится — об этом говорится, а скорость\n"
+                   "берётся по положениям. Пакет неверного размера или версии, с нечисловыми\n"
+                   "или невозможными значениями отбрасывается и учитывается; из пришедших\n"
+                   "разом берётся только последний.\n"
+                   "\n"
+                   "На каждое обновление (на каждую строку csv:) — одна строка вывода, сразу:\n"
+                   "решение для значений, как их берут поля окна (полоса прокрутки округляет\n"
+                   "их до целого), те же числа, что у solve; значение вне диапазона поля\n"
+                   "(высота 100–3000 м, угол 1–90°, скорость 100–700 км/ч) — пометка «вне\n"
+                   "диапазона» без решения. --format: text (по умолчанию), json (объект\n"
+                   "в строке) или csv; --units imperial — футы и узлы.\n"
+                   "\n"
+                   "Источник UDP работает, пока программу не остановят (Ctrl+C); csv: — до\n"
+                   "конца ввода. Состояние выхода: 0 — готово; 1 — вывод не записан; 2 —\n"
+                   "неверный вызов, источник не открыт или строка csv: не прочитана.\n"
+                   "\n"
+                   "Примеры:\n"
+                   "  %1 live flightgear:5500\n"
+                   "  %1 live xplane:49003 --format json\n"
+                   "  %1 live csv:dive.csv --format csv > solutions.csv\n"))
         .arg(program);
 }
 
 QString help_summary(const QString& program) {
-    return translated(QT_TRANSLATE_NOOP("cli",
-                                "\n"
-                                "Прицел вживую, по данным летящего симулятора (FlightGear,\n"
-                                "X-Plane) или строкам CSV:\n"
-                                "  %1 live ИСТОЧНИК [--format text|json|csv] [--units ЕДИНИЦЫ]\n"
-                                "  источники и их настройка: %1 live --help\n"))
+    return translated(QT_TRANSLATE_NOOP(
+                          "cli", "\n"
+                                 "Прицел вживую, по данным летящего симулятора (FlightGear,\n"
+                                 "X-Plane) или строкам CSV:\n"
+                                 "  %1 live ИСТОЧНИК [--format text|json|csv] [--units ЕДИНИЦЫ]\n"
+                                 "  источники и их настройка: %1 live --help\n"))
         .arg(program);
 }
 
 QString spec_error(const QString& written, live::SpecError error) {
     switch (error) {
     case live::SpecError::unknown_kind:
-        return translated(QT_TRANSLATE_NOOP("cli", "источник «%1»: есть flightgear:ПОРТ, "
-                                           "flightgear-native:ПОРТ, xplane:ПОРТ, csv:ФАЙЛ и csv:-"))
+        return translated(QT_TRANSLATE_NOOP(
+                              "cli", "источник «%1»: есть flightgear:ПОРТ, "
+                                     "flightgear-native:ПОРТ, xplane:ПОРТ, csv:ФАЙЛ и csv:-"))
             .arg(written);
     case live::SpecError::bad_port:
-        return translated(QT_TRANSLATE_NOOP("cli", "источник «%1»: порт — целое число от 0 до 65535"))
+        return translated(
+                   QT_TRANSLATE_NOOP("cli", "источник «%1»: порт — целое число от 0 до 65535"))
             .arg(written);
     case live::SpecError::bad_address:
-        return translated(QT_TRANSLATE_NOOP("cli", "источник «%1»: адрес — IPv4, например 127.0.0.1, или "
-                                           "IPv6 в скобках, например [::1]"))
+        return translated(QT_TRANSLATE_NOOP("cli",
+                                            "источник «%1»: адрес — IPv4, например 127.0.0.1, или "
+                                            "IPv6 в скобках, например [::1]"))
             .arg(written);
     case live::SpecError::no_file:
         break;
@@ -139,7 +145,8 @@ QString listening(const QString& source, const QString& endpoint) {
 }
 
 QString read_failed(const QString& source, int error) {
-    return translated(QT_TRANSLATE_NOOP("cli", "%1: чтение прервано: %2")).arg(source, system_error(error));
+    return translated(QT_TRANSLATE_NOOP("cli", "%1: чтение прервано: %2"))
+        .arg(source, system_error(error));
 }
 
 QString line_rejected(const live::LineRejection& rejection) {
@@ -148,13 +155,14 @@ QString line_rejected(const live::LineRejection& rejection) {
     const QString column = QString::fromStdString(rejection.column);
     switch (rejection.reason) {
     case Reason::header:
-        return translated(QT_TRANSLATE_NOOP("cli", "строка %1: заголовок «%2»: нужны столбцы time, height, "
-                                           "angle и speed, каждый один раз"))
+        return translated(QT_TRANSLATE_NOOP(
+                              "cli", "строка %1: заголовок «%2»: нужны столбцы time, height, "
+                                     "angle и speed, каждый один раз"))
             .arg(rejection.line)
             .arg(text);
     case Reason::field_count:
-        return translated(QT_TRANSLATE_NOOP("cli",
-                                    "строка %1: «%2»: не столько полей, сколько в заголовке"))
+        return translated(QT_TRANSLATE_NOOP(
+                              "cli", "строка %1: «%2»: не столько полей, сколько в заголовке"))
             .arg(rejection.line)
             .arg(text);
     case Reason::not_number:
@@ -195,7 +203,7 @@ QString contradiction_ended(const QString& source, std::uint8_t contradiction) {
 
 QString first_dropped(const QString& source, const QString& why) {
     return translated(QT_TRANSLATE_NOOP("cli", "%1: пакет отброшен: %2; такие пакеты учитываются, "
-                                       "итог — в конце"))
+                                               "итог — в конце"))
         .arg(source, why);
 }
 
@@ -225,13 +233,14 @@ QString summary(const QString& source, const live::Counters& c, bool lines) {
             .arg(source)
             .arg(c.accepted + c.rejected_lines)
             .arg(c.rejected_lines);
-    QString text = translated(QT_TRANSLATE_NOOP("cli", "%1: получено %2, принято %3, пропущено ради "
-                                               "более новых %4, отброшено %5"))
-                       .arg(source)
-                       .arg(c.received)
-                       .arg(c.accepted)
-                       .arg(c.superseded)
-                       .arg(c.dropped());
+    QString text =
+        translated(QT_TRANSLATE_NOOP("cli", "%1: получено %2, принято %3, пропущено ради "
+                                            "более новых %4, отброшено %5"))
+            .arg(source)
+            .arg(c.received)
+            .arg(c.accepted)
+            .arg(c.superseded)
+            .arg(c.dropped());
     QStringList reasons;
     const std::array<std::pair<std::uint64_t, QString (*)()>, 5> kinds{{
         {c.wrong_size, why_wrong_size},

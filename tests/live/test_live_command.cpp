@@ -16,7 +16,6 @@ namespace {
 
 const QString program = QStringLiteral(STELOVIR_BINARY);
 
-
 struct Run {
     int exit_code = -1;
     QString out;
@@ -81,8 +80,8 @@ void LiveCommandTest::refused_data() {
     QTest::newRow("a folder") << QStringList{"live", "csv:/"} << "файл не открыт";
     QTest::newRow("two sources") << QStringList{"live", "csv:-", "csv:-"} << "лишнее слово";
     QTest::newRow("markdown") << QStringList{"live", "csv:-", "--format", "md"} << "--format";
-    QTest::newRow("an input option") << QStringList{"live", "csv:-", "--height", "800"}
-                                     << "не относится к команде";
+    QTest::newRow("an input option")
+        << QStringList{"live", "csv:-", "--height", "800"} << "не относится к команде";
 }
 
 void LiveCommandTest::refused() {
@@ -191,9 +190,8 @@ void LiveCommandTest::answers_as_lines_come() {
     QVERIFY(process.waitForStarted());
     process.write(header);
     for (int i = 0; i < 3; ++i) {
-        const QByteArray row = header.startsWith("time")
-                                   ? QByteArray::number(i) + ",1200,45,450\n"
-                                   : QByteArray("1200,45,450\n");
+        const QByteArray row = header.startsWith("time") ? QByteArray::number(i) + ",1200,45,450\n"
+                                                         : QByteArray("1200,45,450\n");
         process.write(row);
         // Answered while the input is still open (the first after the header).
         QByteArray answer = next_line(process);
