@@ -11,12 +11,8 @@ set -u
 binary=$(readlink -f "${1:?usage: end_to_end.sh STELOVIR_BINARY [WORK_DIR]}")
 here=$(cd "$(dirname "$0")" && pwd)
 tools=$(cd "$here/../../tools/flightgear" && pwd)
-if [ -z "${STELOVIR_IN_NETNS:-}" ]; then
-    user=()
-    [ "$(id -u)" -ne 0 ] && user=(--map-root-user)
-    exec unshare --net "${user[@]}" env STELOVIR_IN_NETNS=1 bash "$here/end_to_end.sh" "$@"
-fi
-ip link set lo up
+source "$tools/own_network.sh"
+in_own_network "$here/end_to_end.sh" "$@"
 work=${2:-}
 scratch=
 if [ -z "$work" ]; then

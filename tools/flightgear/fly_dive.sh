@@ -24,13 +24,8 @@ floor=${6:-150}
 here=$(cd "$(dirname "$0")" && pwd)
 addon=$(cd "$here/../../packaging/flightgear" && pwd)
 
-if [ -z "${STELOVIR_IN_NETNS:-}" ]; then
-    # As root a network namespace of its own; else inside a user namespace.
-    user=()
-    [ "$(id -u)" -ne 0 ] && user=(--map-root-user)
-    exec unshare --net "${user[@]}" env STELOVIR_IN_NETNS=1 bash "$here/fly_dive.sh" "$@"
-fi
-ip link set lo up
+source "$here/own_network.sh"
+in_own_network "$here/fly_dive.sh" "$@"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 work=$(mktemp -d)
