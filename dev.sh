@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds and runs: bash dev.sh run|test|bench|package|web
+# Sets up a Debian 12 machine, builds and runs: bash dev.sh run|test|live-test|bench|package|web
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -21,6 +21,9 @@ check_tools+=(weston locales acl python3 python3-fusepy e2fsprogs)
 web_packages=(emscripten chromium nodejs)
 build_dir=${BUILD_DIR:-build}
 web_build_dir=${WEB_BUILD_DIR:-build-web}
+# The live sight against a real simulator: FlightGear (1.8 GB) on a virtual
+# display with a private session bus, in a network namespace of its own.
+live_packages=(flightgear xvfb dbus curl python3 iproute2 util-linux)
 
 source scripts/install_missing.sh
 source scripts/test_jobs.sh
@@ -74,11 +77,18 @@ bench)
     "$build_dir/bench/stelovir_bench" "${@:2}" || status=$?
     # Whole commands as processes: render against the floor, table of 100 000 rows.
     "$build_dir/bench/stelovir_bench_cli" || status=$?
+    # The live command at 60 Hz: send to line out, and bursts without backlog.
+    "$build_dir/bench/stelovir_bench_live" || status=$?
     # The page in headless Chromium: first picture, one input step, size.
     build_web
     web_modules
     STELOVIR_SITE="$PWD/$web_build_dir/site" timeout 600 node web/bench/page_bench.mjs || status=$?
     exit "$status"
+    ;;
+live-test)
+    install_missing "${live_packages[@]}"
+    build
+    timeout 600 bash tests/live/end_to_end.sh "$build_dir/stelovir" "${2:-}"
     ;;
 web)
     build_web
@@ -90,7 +100,7 @@ package)
     (cd "$build_dir" && cpack -G DEB)
     ;;
 *)
-    echo "usage: bash dev.sh run|test|bench|package|web [PORT]" >&2
+    echo "usage: bash dev.sh run|test|live-test|bench|package|web [PORT]" >&2
     exit 2
     ;;
 esac

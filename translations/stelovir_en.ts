@@ -142,10 +142,6 @@ or work from the command line: stelovir --help</translation>
         <translation>unknown option “%1”</translation>
     </message>
     <message>
-        <source>неизвестная команда «%1»: есть render, solve, table и card</source>
-        <translation>unknown command “%1”: there are render, solve, table and card</translation>
-    </message>
-    <message>
         <source>лишнее слово «%1»: команда уже указана</source>
         <translation>extra word “%1”: the command is given already</translation>
     </message>
@@ -748,6 +744,281 @@ the window.
     <message>
         <source>«%1»: имя файла картинки должно кончаться на .bmp, .png, .svg или .pdf, иначе укажите формат: --format bmp, png, svg или pdf</source>
         <translation>“%1”: the name of a picture file must end in .bmp, .png, .svg or .pdf, or else give the format: --format bmp, png, svg or pdf</translation>
+    </message>
+    <message>
+        <source>неизвестная команда «%1»: есть render, solve, table, card и live</source>
+        <translation>unknown command “%1”: there are render, solve, table, card and live</translation>
+    </message>
+    <message>
+        <source>live: нужен источник, например flightgear:5500; список: stelovir live --help</source>
+        <translation>live: a source is needed, for example flightgear:5500; the list: stelovir live --help</translation>
+    </message>
+    <message>
+        <source>высота</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>угол пикирования</source>
+        <translation>dive angle</translation>
+    </message>
+    <message>
+        <source>скорость</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>%1 с: высота %2 %3, угол %4°, скорость %5 %6</source>
+        <translation>%1 s: height %2 %3, angle %4°, speed %5 %6</translation>
+    </message>
+    <message>
+        <source> — вынос прицела %1 мм, упреждение %2° (%3 мил), время падения %4 с, дальность %5 %6</source>
+        <translation> — sight offset %1 mm, lead %2° (%3 mil), fall time %4 s, range %5 %6</translation>
+    </message>
+    <message>
+        <source>скорость (вектор) не сходится с изменением положения; скорость берётся по положениям</source>
+        <translation>the velocity does not agree with the change of position; the velocity is taken from the positions</translation>
+    </message>
+    <message>
+        <source>вертикальная скорость не сходится с изменением высоты и не используется</source>
+        <translation>the vertical speed does not agree with the change of altitude and is not used</translation>
+    </message>
+    <message>
+        <source>путевая скорость не сходится с изменением положения и не используется</source>
+        <translation>the ground speed does not agree with the change of position and is not used</translation>
+    </message>
+    <message>
+        <source>угол траектории не сходится с изменением положения и не используется</source>
+        <translation>the path angle does not agree with the change of position and is not used</translation>
+    </message>
+    <message>
+        <source>Прицел вживую: решение на каждое обновление данных летящего симулятора.
+
+Использование:
+  %1 live ИСТОЧНИК [--format text|json|csv] [--units ЕДИНИЦЫ]
+
+Источники:
+  flightgear:ПОРТ         FlightGear, общий протокол stelovir.xml, который
+                          поставляется с программой; запуск FlightGear:
+                          fgfs --addon=/usr/share/stelovir/flightgear
+                          --generic=socket,out,60,127.0.0.1,ПОРТ,udp,stelovir
+  flightgear-native:ПОРТ  FlightGear, пакет --native-fdm (FGNetFDM, версия
+                          24): fgfs --native-fdm=socket,out,60,127.0.0.1,ПОРТ,udp
+  xplane:ПОРТ             X-Plane, вывод DATA по UDP: на экране Data Output
+                          отметить для сети строки 20 (широта, долгота,
+                          высота) и 21 (положение и скорость), по желанию 3
+                          (истинная воздушная скорость), 4 и 18 (для проверки)
+  csv:ФАЙЛ, csv:-         строки CSV из файла или стандартного ввода;
+                          заголовок time,height,angle,speed: секунды, метры
+                          над землёй, градусы, км/ч; длину и скорость можно
+                          дать с единицей, как в параметрах (1500ft, 240kt)
+  ВИД:АДРЕС:ПОРТ          слушать на другом адресе, не 127.0.0.1 ([::1]
+                          для IPv6); тогда пакеты принимаются только
+                          от первого отправителя
+
+Высота — над землёй; угол пикирования — угол вектора скорости ниже
+горизонта (не тангаж); скорость — истинная воздушная, где источник её даёт,
+иначе модуль вектора скорости. Скорость симулятора принимается, только
+когда сходится с изменением его положения за последнюю секунду; пока это
+не проверено, решения нет; если не сходится — об этом говорится, а скорость
+берётся по положениям. Пакет неверного размера или версии, с нечисловыми
+или невозможными значениями отбрасывается и учитывается; из пришедших
+разом берётся только последний.
+
+На каждое обновление (на каждую строку csv:) — одна строка вывода, сразу:
+решение для значений, как их берут поля окна (полоса прокрутки округляет
+их до целого), те же числа, что у solve; значение вне диапазона поля
+(высота 100–3000 м, угол 1–90°, скорость 100–700 км/ч) — пометка «вне
+диапазона» без решения. --format: text (по умолчанию), json (объект
+в строке) или csv; --units imperial — футы и узлы.
+
+Источник UDP работает, пока программу не остановят (Ctrl+C); csv: — до
+конца ввода. Состояние выхода: 0 — готово; 1 — вывод не записан; 2 —
+неверный вызов, источник не открыт или строка csv: не прочитана.
+
+Примеры:
+  %1 live flightgear:5500
+  %1 live xplane:49003 --format json
+  %1 live csv:dive.csv --format csv &gt; solutions.csv
+</source>
+        <translation>The sight live: a solution for every update of a flying simulator.
+
+Usage:
+  %1 live SOURCE [--format text|json|csv] [--units UNITS]
+
+Sources:
+  flightgear:PORT         FlightGear, the generic protocol stelovir.xml that
+                          comes with the program; start FlightGear with
+                          fgfs --addon=/usr/share/stelovir/flightgear
+                          --generic=socket,out,60,127.0.0.1,PORT,udp,stelovir
+  flightgear-native:PORT  FlightGear, the --native-fdm packet (FGNetFDM,
+                          version 24): fgfs --native-fdm=socket,out,60,127.0.0.1,PORT,udp
+  xplane:PORT             X-Plane, its DATA output over UDP: on its Data Output
+                          screen tick rows 20 (latitude, longitude, altitude)
+                          and 21 (location and velocity) for the network, if
+                          you like also 3 (true airspeed), 4 and 18 (checked)
+  csv:FILE, csv:-         CSV lines from a file or standard input; the header
+                          time,height,angle,speed: seconds, metres above
+                          ground, degrees, km/h; a length or a speed may carry
+                          its unit, as in the options (1500ft, 240kt)
+  KIND:ADDRESS:PORT       listen on another address than 127.0.0.1 ([::1]
+                          for IPv6); packets are then taken from the first
+                          sender only
+
+The height is above ground; the dive angle is the angle of the velocity
+below the horizon (not the pitch); the speed is the true airspeed where the
+source gives one, else the velocity&apos;s magnitude. A simulator&apos;s velocity is
+believed only once it agrees with the change of its position over the last
+second; until that is checked there is no solution; where it does not
+agree, that is said and the velocity is taken from the positions. A packet
+of the wrong size or version, with values that are not numbers or are
+impossible, is dropped and counted; of those that came at once only the
+newest is taken.
+
+One line of output for every update (for every line of csv:), at once: the
+solution for the values as the window&apos;s boxes take them (the scroll bar
+rounds them to whole numbers), the numbers solve gives; a value out of a
+box&apos;s range (height 100 to 3000 m, angle 1 to 90°, speed 100 to 700 km/h)
+is marked &quot;out of range&quot;, without a solution. --format: text (the
+default), json (an object a line) or csv; --units imperial: feet and knots.
+
+A UDP source runs until the program is stopped (Ctrl+C); csv: until its
+input ends. Exit status: 0, done; 1, the output was not written; 2, a wrong
+call, a source that could not be opened or a line of csv: not readable.
+
+Examples:
+  %1 live flightgear:5500
+  %1 live xplane:49003 --format json
+  %1 live csv:dive.csv --format csv &gt; solutions.csv
+</translation>
+    </message>
+    <message>
+        <source>
+Прицел вживую, по данным летящего симулятора (FlightGear,
+X-Plane) или строкам CSV:
+  %1 live ИСТОЧНИК [--format text|json|csv] [--units ЕДИНИЦЫ]
+  источники и их настройка: %1 live --help
+</source>
+        <translation>
+The sight live, from a flying simulator (FlightGear, X-Plane) or from
+CSV lines:
+  %1 live SOURCE [--format text|json|csv] [--units UNITS]
+  the sources and how to set them up: %1 live --help
+</translation>
+    </message>
+    <message>
+        <source>источник «%1»: есть flightgear:ПОРТ, flightgear-native:ПОРТ, xplane:ПОРТ, csv:ФАЙЛ и csv:-</source>
+        <translation>source “%1”: there are flightgear:PORT, flightgear-native:PORT, xplane:PORT, csv:FILE and csv:-</translation>
+    </message>
+    <message>
+        <source>источник «%1»: порт — целое число от 0 до 65535</source>
+        <translation>source “%1”: the port is a whole number from 0 to 65535</translation>
+    </message>
+    <message>
+        <source>источник «%1»: адрес — IPv4, например 127.0.0.1, или IPv6 в скобках, например [::1]</source>
+        <translation>source “%1”: the address is IPv4, for example 127.0.0.1, or IPv6 in brackets, for example [::1]</translation>
+    </message>
+    <message>
+        <source>источник «%1»: после csv: нужен файл или «-»</source>
+        <translation>source “%1”: csv: needs a file or “-” after it</translation>
+    </message>
+    <message>
+        <source>источник «%1»: файл не открыт: %2</source>
+        <translation>source “%1”: the file was not opened: %2</translation>
+    </message>
+    <message>
+        <source>источник «%1»: порт не открыт: %2</source>
+        <translation>source “%1”: the port was not opened: %2</translation>
+    </message>
+    <message>
+        <source>%1: жду пакеты на %2</source>
+        <translation>%1: waiting for packets on %2</translation>
+    </message>
+    <message>
+        <source>%1: чтение прервано: %2</source>
+        <translation>%1: reading stopped: %2</translation>
+    </message>
+    <message>
+        <source>строка %1: заголовок «%2»: нужны столбцы time, height, angle и speed, каждый один раз</source>
+        <translation>line %1: header “%2”: the columns time, height, angle and speed are needed, each once</translation>
+    </message>
+    <message>
+        <source>строка %1: «%2»: не столько полей, сколько в заголовке</source>
+        <translation>line %1: “%2”: not as many fields as the header has</translation>
+    </message>
+    <message>
+        <source>строка %1: %2 «%3» — не число</source>
+        <translation>line %1: %2 “%3” is not a number</translation>
+    </message>
+    <message>
+        <source>строка %1: %2 «%3» — не конечное число</source>
+        <translation>line %1: %2 “%3” is not a finite number</translation>
+    </message>
+    <message>
+        <source>скорость (вектор)</source>
+        <translation>the velocity</translation>
+    </message>
+    <message>
+        <source>вертикальная скорость</source>
+        <translation>the vertical speed</translation>
+    </message>
+    <message>
+        <source>путевая скорость</source>
+        <translation>the ground speed</translation>
+    </message>
+    <message>
+        <source>угол траектории</source>
+        <translation>the path angle</translation>
+    </message>
+    <message>
+        <source>%1: %2 снова сходится с изменением положения</source>
+        <translation>%1: %2 agrees with the change of position again</translation>
+    </message>
+    <message>
+        <source>%1: пакет отброшен: %2; такие пакеты учитываются, итог — в конце</source>
+        <translation>%1: a packet was dropped: %2; such packets are counted, the total comes at the end</translation>
+    </message>
+    <message>
+        <source>неверный размер</source>
+        <translation>wrong size</translation>
+    </message>
+    <message>
+        <source>не тот формат или версия</source>
+        <translation>another format or version</translation>
+    </message>
+    <message>
+        <source>нечисловые, невозможные или недостающие значения</source>
+        <translation>values not numbers, impossible or missing</translation>
+    </message>
+    <message>
+        <source>старше уже принятого</source>
+        <translation>older than one taken</translation>
+    </message>
+    <message>
+        <source>от другого отправителя, не первого</source>
+        <translation>from another sender than the first</translation>
+    </message>
+    <message>
+        <source>%1: строк прочитано %2, не прочитано %3</source>
+        <translation>%1: lines read %2, not readable %3</translation>
+    </message>
+    <message>
+        <source>%1: получено %2, принято %3, пропущено ради более новых %4, отброшено %5</source>
+        <translation>%1: received %2, taken %3, passed over for newer ones %4, dropped %5</translation>
+    </message>
+    <message>
+        <source>, повторов пропущено %1</source>
+        <translation>, repeats passed over %1</translation>
+    </message>
+    <message>
+        <source>скорость источника ещё проверяется, решения нет</source>
+        <translation>the source&apos;s velocity is still being checked, no solution</translation>
+    </message>
+    <message>
+        <source>симулятор на паузе, решения нет</source>
+        <translation>the simulator is paused, no solution</translation>
+    </message>
+    <message>
+        <source>вне диапазона окна, решения нет: %1</source>
+        <translation>out of the window&apos;s range, no solution: %1</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 #include "cli/console.h"
 #include "cli/invocation.h"
 #include "cli/language_session.h"
+#include "cli/live_command.h"
+#include "cli/live_texts.h"
 #include "cli/render_command.h"
 #include "cli/solve_command.h"
 #include "cli/table_command.h"
@@ -86,7 +88,10 @@ std::variant<int, WindowCall> answer_command_line(int argc, char* argv[]) {
     }
     const Invocation& call = std::get<Invocation>(read);
     if (call.help) {
-        return write_output(cli_text::help(name).toUtf8(), std::nullopt);
+        const QString help = call.command == Command::live
+                                 ? live_text::help(name)
+                                 : cli_text::help(name) + live_text::help_summary(name);
+        return write_output(help.toUtf8(), std::nullopt);
     }
     if (call.version) {
         return write_output(cli_text::version(QStringLiteral(STELOVIR_VERSION)).toUtf8(),
@@ -101,6 +106,8 @@ std::variant<int, WindowCall> answer_command_line(int argc, char* argv[]) {
         return run_table(call);
     case Command::card:
         return run_card(call, program);
+    case Command::live:
+        return run_live(call);
     case Command::window:
         break;
     }

@@ -28,6 +28,7 @@ void StreamedOutput::flush_if_full() {
 
 void StreamedOutput::flush() {
     stream_.write(QByteArrayView(buffer_.data(), static_cast<qsizetype>(buffer_.size())));
+    stream_.flush();
     buffer_.clear();
 }
 

@@ -652,6 +652,11 @@ void OutputStream::write(QByteArrayView bytes) {
     s.buffer.insert(s.buffer.end(), bytes.begin(), bytes.end());
 }
 
+void OutputStream::flush() {
+    if (!state_->committed)
+        state_->flush();
+}
+
 bool OutputStream::failed() const {
     return !state_->failure.isEmpty();
 }

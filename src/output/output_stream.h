@@ -45,6 +45,8 @@ public:
     ~OutputStream();
 
     void write(QByteArrayView bytes);
+    // Writes out what is kept so far: for output someone reads as it comes.
+    void flush();
     // A failure so far: opening the target, or a write.
     bool failed() const;
     // Empty when everything was written whole, else why not, in the
