@@ -157,10 +157,11 @@ void InputRulesTest::live_taking_data() {
     QTest::newRow("speed") << v << 449.77 << true << "450" << std::optional(450);
     // Near an end of the range a value gets the decimals that keep it in
     // range once the text is read back.
-    QTest::newRow("height just in range") << h << 99.4 << true << "99.4" << std::optional(99);
-    QTest::newRow("height near the top") << h << 3000.7 << true << "3000.7" << std::optional(3000);
+    QTest::newRow("height just in range") << h << 99.43217 << true << "99.4" << std::optional(99);
+    QTest::newRow("height near the top")
+        << h << 3000.712 << true << "3000.7" << std::optional(3000);
     QTest::newRow("speed near the top") << v << 700.6 << true << "700.6" << std::optional(701);
-    QTest::newRow("angle barely diving") << a << 0.04 << true << "0.04" << std::optional(1);
+    QTest::newRow("angle barely diving") << a << 0.0437 << true << "0.04" << std::optional(1);
     QTest::newRow("angle a hair above the edge")
         << a << 1e-9 << true << "1e-09" << std::optional(1);
     // Out of range: shown, the bar stopped at its end, never taken.
