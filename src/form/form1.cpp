@@ -33,7 +33,8 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
     create_controls();
     set_tab_order();
     name_controls();
-    bomb_sight->set_tooltip_text([this] { return solution_text(); });
+    bomb_sight->set_tooltip_text([this] { return picture_description(); });
+    create_live_controls();
     connect_handlers();
 
     // The controls sit where the layout puts them: the window is just their

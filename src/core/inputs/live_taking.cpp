@@ -1,5 +1,6 @@
 #include "inputs/live_taking.h"
 
+#include "surface/number_style.h"
 #include "surface/number_text.h"
 
 #include <algorithm>
@@ -23,12 +24,7 @@ std::string shortest_text(double value) {
 // The value with a number of decimals; a value that rounds to zero has no
 // minus sign.
 std::string fixed_text(double value, int decimals) {
-    char digits[400]; // the largest double has 309 digits before the point
-    const auto written =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    if (written.ec != std::errc{})
-        return shortest_text(value);
-    std::string text(digits, written.ptr);
+    std::string text = fixed_digits(value, decimals);
     if (text.starts_with('-') && read_number(text) == 0)
         text.erase(0, 1);
     return text;
