@@ -61,6 +61,8 @@ public:
     void go_live(std::unique_ptr<live::Source> source);
     void end_live();
     bool is_live() const { return form_.controls().live.on; }
+    // The source followed while live, nullptr otherwise.
+    const live::Source* live_source() const;
 
 signals:
     // A line of a CSV feed that could not be read.

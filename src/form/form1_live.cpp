@@ -59,6 +59,10 @@ void Form1::go_live(std::unique_ptr<live::Source> source) {
     refresh_live();
 }
 
+const live::Source* Form1::live_source() const {
+    return live_feed_ != nullptr ? &live_feed_->source() : nullptr;
+}
+
 // The feed is closed at once; the object goes once the signal that may have
 // brought us here has returned.
 void Form1::end_live() {

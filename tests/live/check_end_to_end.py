@@ -41,16 +41,10 @@ def drag_free(h, a_deg, v_kmh):
     return t, rng, lead, 400 * math.tan(math.radians(lead))
 
 
-def box(value, startup, low, high):
-    """The number a window box holds for a pasted value, None when it refuses it."""
-    if not (low - 1 < value < high + 1):
-        return None
-    whole = round(value)  # halves to even, as the scroll bar
-    if whole == startup:
-        return value
-    if not (low <= whole):
-        return None
-    return min(whole, high)
+def box(value, low, high):
+    """The number a window box takes for a live value: the value as measured,
+    None when it lies outside the box's range."""
+    return value if low - 1 < value < high + 1 else None
 
 
 def lines(name):
@@ -84,8 +78,7 @@ def check_line(source, line, expected, contradictions):
           "%s: speed %r, from the positions %r" % (what, m["speed_kmh"], speed))
     check(set(contradictions) <= set(line["contradictions"]),
           "%s: contradictions %r, expected %r" % (what, line["contradictions"], contradictions))
-    boxes = (box(m["height_m"], 400, 100, 3000), box(m["angle_deg"], 60, 1, 90),
-             box(m["speed_kmh"], 440, 100, 700))
+    boxes = (box(m["height_m"], 100, 3000), box(m["angle_deg"], 1, 90), box(m["speed_kmh"], 100, 700))
     if None in boxes:
         check(line["state"] == "out_of_range" and line["nominal"] is None,
               "%s: state %s for %r" % (what, line["state"], m))
@@ -150,7 +143,6 @@ for line in lines("live-xplane.jsonl"):
     check(abs(m["angle_deg"] - a) < 0.75 and abs(m["speed_kmh"] - v) < 0.03 * v,
           "xplane: %r against %r" % (m, (h, a, v)))
     line = dict(line, measured=dict(m, angle_deg=a, speed_kmh=v))  # the boxes and solution below
-    boxes = (box(m["height_m"], 400, 100, 3000), box(line["measured"]["angle_deg"], 60, 1, 90), None)
     states[line["state"]] += 1
     if line["state"] == "solved":
         nominal = line["nominal"]
