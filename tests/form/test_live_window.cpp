@@ -6,6 +6,7 @@
 #include "form_fixture.h"
 #include "inputs/input_fields.h"
 #include "live/csv_source.h"
+#include "support/live_pipe.h"
 #include "live/independent_solution.h"
 #include "live/live_packets.h"
 #include "live/source_spec.h"
@@ -19,7 +20,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <chrono>
 
 using namespace stelovir;
@@ -30,43 +30,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const QString recordings = QStringLiteral(STELOVIR_RECORDINGS);
-
-// CSV fields read as plain numbers.
-std::optional<double> plain_field(std::string_view text, live::CsvColumn) {
-    double value = 0;
-    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (read.ec != std::errc{} || read.ptr != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-// A CSV source on a pipe the test writes into; closing the writing end ends it.
-struct PipeFeed {
-    std::unique_ptr<live::Source> source;
-    int writer = -1;
-
-    PipeFeed() {
-        int ends[2];
-        if (pipe(ends) != 0)
-            qFatal("no pipe");
-        source = std::make_unique<live::CsvSource>(ends[0], true, "csv:-", plain_field);
-        writer = ends[1];
-        write("time,height,angle,speed\n");
-    }
-    ~PipeFeed() { close_writer(); }
-    PipeFeed(const PipeFeed&) = delete;
-    PipeFeed& operator=(const PipeFeed&) = delete;
-
-    void write(const QByteArray& lines) const {
-        QCOMPARE(::write(writer, lines.constData(), std::size_t(lines.size())),
-                 ssize_t(lines.size()));
-    }
-    void close_writer() {
-        if (writer >= 0)
-            ::close(writer);
-        writer = -1;
-    }
-};
 
 // FlightGear's generic protocol on a port of its own, and a socket to send to it.
 struct UdpFeed {
@@ -274,9 +237,9 @@ void LiveWindowTest::recorded_values_replayed_at_their_pace() {
 // starts the pace anew rather than waiting.
 void LiveWindowTest::lines_due_together_give_one_picture() {
     FormFixture f;
-    PipeFeed feed;
+    LivePipe feed;
     f.form->go_live(std::move(feed.source));
-    feed.write("10,1500,45,450\n");
+    QVERIFY(feed.write("10,1500,45,450\n"));
     QTRY_COMPARE(f.text("Text1"), QStringLiteral("1500"));
     QTest::qWait(300);
     const int before = f.form->redraw_count();
@@ -284,11 +247,11 @@ void LiveWindowTest::lines_due_together_give_one_picture() {
     for (int i = 0; i < 10; ++i)
         batch +=
             QByteArray::number(10 + i * 0.01) + ',' + QByteArray::number(1400 + i) + ",45,450\n";
-    feed.write(batch);
+    QVERIFY(feed.write(batch.toStdString()));
     QTRY_COMPARE(f.text("Text1"), QStringLiteral("1409"));
     QCOMPARE(f.form->live_source()->counters().received, std::uint64_t(11));
     QCOMPARE(f.form->redraw_count(), before + 1);
-    feed.write("2,1300,45,450\n");
+    QVERIFY(feed.write("2,1300,45,450\n"));
     QTRY_COMPARE_WITH_TIMEOUT(f.text("Text1"), QStringLiteral("1300"), 1000);
 }
 
@@ -299,13 +262,13 @@ void LiveWindowTest::out_of_range_shows_on_the_box_and_the_picture() {
     FormFixture f;
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-    PipeFeed feed;
+    LivePipe feed;
     f.form->go_live(std::move(feed.source));
-    feed.write("0,1500,45,450\n");
+    QVERIFY(feed.write("0,1500,45,450\n"));
     QTRY_COMPARE(f.text("Text1"), QStringLiteral("1500"));
     const QImage in_range = f.form->picture();
     const int redraws = f.form->redraw_count();
-    feed.write("0.05,3250.4,45,450\n");
+    QVERIFY(feed.write("0.05,3250.4,45,450\n"));
     QTRY_COMPARE(f.text("Text1"), QStringLiteral("3250"));
     QCOMPARE(f.form->redraw_count(), redraws);
     QVERIFY(f.messages.empty());
@@ -323,7 +286,7 @@ void LiveWindowTest::out_of_range_shows_on_the_box_and_the_picture() {
     const QImage screen = picture_of(f)->grab().toImage();
     QVERIFY(screen.pixelColor(200, 250) != in_range.pixelColor(200, 250));
 
-    feed.write("0.1,1400,45,450\n");
+    QVERIFY(feed.write("0.1,1400,45,450\n"));
     QTRY_COMPARE(f.text("Text1"), QStringLiteral("1400"));
     QCOMPARE(f.form->redraw_count(), redraws + 1);
     QCOMPARE(wash(f), PictureMarks::Wash::none);
@@ -336,11 +299,11 @@ void LiveWindowTest::out_of_range_shows_on_the_box_and_the_picture() {
 // picture is marked at once.
 void LiveWindowTest::silent_feed_is_marked_stale() {
     FormFixture f;
-    PipeFeed feed;
+    LivePipe feed;
     f.form->go_live(std::move(feed.source));
     QCOMPARE(wash(f), PictureMarks::Wash::not_live);
     QCOMPARE(picture_of(f)->marks().lines, (QStringList{"НЕТ ДАННЫХ", "Ожидание данных: csv:-"}));
-    feed.write("0,1500,45,450\n");
+    QVERIFY(feed.write("0,1500,45,450\n"));
     QTRY_COMPARE(wash(f), PictureMarks::Wash::none);
     const Clock::time_point last = Clock::now();
     QVERIFY(indicator_state(f).contains(QStringLiteral("ТЕЛЕМЕТРИЯ")));
@@ -351,7 +314,7 @@ void LiveWindowTest::silent_feed_is_marked_stale() {
     QVERIFY(picture_of(f)->marks().lines[1].startsWith(QStringLiteral("Последние данные")));
     // Still live: the boxes stay read-only.
     QVERIFY(f.form->is_live() && f.box("Text1")->isReadOnly());
-    feed.write("0.05,1490,45,450\n");
+    QVERIFY(feed.write("0.05,1490,45,450\n"));
     QTRY_COMPARE(wash(f), PictureMarks::Wash::none);
     QVERIFY(indicator_state(f).contains(QStringLiteral("ТЕЛЕМЕТРИЯ")));
 }
@@ -362,9 +325,9 @@ void LiveWindowTest::main_boxes_read_only_the_rest_usable() {
     FormFixture f;
     f.form->show();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-    PipeFeed feed;
+    LivePipe feed;
     f.form->go_live(std::move(feed.source));
-    feed.write("0,1500,45,450\n");
+    QVERIFY(feed.write("0,1500,45,450\n"));
     QTRY_COMPARE(f.text("Text1"), QStringLiteral("1500"));
     f.box("Text1")->setFocus();
     f.type("Text1", "7");
@@ -384,7 +347,7 @@ void LiveWindowTest::main_boxes_read_only_the_rest_usable() {
     QVERIFY(f.form->redraw_count() > redraws);
     // The next sample is drawn with the scale, the centre and the band as set.
     redraws = f.form->redraw_count();
-    feed.write("0.05,1490,45,450\n");
+    QVERIFY(feed.write("0.05,1490,45,450\n"));
     QTRY_COMPARE(f.form->redraw_count(), redraws + 1);
     QCOMPARE(f.state().sight_scale, 19.0);
     QCOMPARE(f.state().center_y, 53);
@@ -403,12 +366,12 @@ void LiveWindowTest::ending_leaves_the_last_values() {
     FormFixture f;
     f.form->show();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-    PipeFeed feed;
+    LivePipe feed;
     f.form->go_live(std::move(feed.source));
     auto* indicator = f.control<LiveIndicator>("LiveIndicator");
     QVERIFY(indicator->isVisible());
     // The last value in range is kept, not the one out of range after it.
-    feed.write("0,1523.68,45.0937,449.77\n0.05,3250,45.0937,449.77\n");
+    QVERIFY(feed.write("0,1523.68,45.0937,449.77\n0.05,3250,45.0937,449.77\n"));
     QTRY_COMPARE(f.text("Text1"), QStringLiteral("3250"));
     QTRY_VERIFY(f.form->live_source()->counters().received == 2);
     const int redraws = f.form->redraw_count();
@@ -445,10 +408,10 @@ void LiveWindowTest::ending_leaves_the_last_values() {
 // The indicator's readout, and what a screen reader is told of it.
 void LiveWindowTest::indicator_tells_source_rate_and_age() {
     FormFixture f;
-    PipeFeed feed;
+    LivePipe feed;
     f.form->go_live(std::move(feed.source));
     for (int i = 0; i < 5; ++i)
-        feed.write(QByteArray::number(i * 0.05) + ",1500,45,450\n");
+        QVERIFY(feed.write((QByteArray::number(i * 0.05) + ",1500,45,450\n").toStdString()));
     QTRY_COMPARE(f.text("Text1"), QStringLiteral("1500"));
     auto* indicator = f.control<LiveIndicator>("LiveIndicator");
     QTRY_VERIFY(f.control<QLabel>("LiveNumbers")->text().contains(QStringLiteral(" Гц · ")));
