@@ -6,10 +6,10 @@
 #include "form_fixture.h"
 #include "inputs/input_fields.h"
 #include "live/csv_source.h"
-#include "support/live_pipe.h"
 #include "live/independent_solution.h"
 #include "live/live_packets.h"
 #include "live/source_spec.h"
+#include "support/live_pipe.h"
 
 #include <QLabel>
 #include <QPushButton>
