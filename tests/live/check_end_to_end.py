@@ -135,7 +135,10 @@ for line in lines("live-xplane.jsonl"):
         continue
     m = line["measured"]
     nearest = min(settled, key=lambda row: abs(row[1] - m["height_m"]))
-    if abs(nearest[1] - m["height_m"]) > 0.01 or nearest[0] < settled[0][0] + 2:
+    # The instant's velocity wavers about the last second's as the dive
+    # begins and as the aircraft levels off after it.
+    if (abs(nearest[1] - m["height_m"]) > 0.01 or nearest[0] < settled[0][0] + 2
+            or nearest[0] > settled[-1][0] - 0.5):
         continue
     check(line["contradictions"] == [], "xplane at %r: contradictions %r" % (m, line["contradictions"]))
     # X-Plane's velocity is the instant's: within 0.75 degrees and 3 % of the last second's.
@@ -150,6 +153,50 @@ for line in lines("live-xplane.jsonl"):
         check(abs(nominal["sight_offset_mm"] - offset) < 1e-3 and abs(nominal["fall_time_s"] - t) < 1e-6 * t,
               "xplane: solution %r, solved apart %r" % (nominal, (t, rng, lead, offset)))
 summary["xplane"] = states
+
+# The window, fed by the flying simulator: its screenshots against the
+# recorded values that had arrived when each was taken, solved apart. The
+# watcher set the scale to 25 %: the aim mark lies 100 tan(lead) mm below
+# the centre, 43 mm from the picture's top.
+def window_checks():
+    path = os.path.join(work, "window.jsonl")
+    shots = [json.loads(line) for line in open(path)] if os.path.exists(path) else []
+    if not check(len(shots) > 0, "the window: no screenshots (see window.log, window-watch.err)"):
+        return
+    with open(os.path.join(work, "dive", "log_start_monotonic")) as f:
+        log_start = float(f.read())
+    recorded_rows = sorted((log_start + arrival, h, a, v) for arrival, h, a, v in by_time.values())
+    live = out_of_range = 0
+    for shot in shots:
+        if shot["last"]:
+            check(shot["state"] == "not_live",
+                  "the window a second after the feed ended: %s, not marked" % shot["state"])
+            continue
+        # What had arrived by the screenshot, within the time the window may take.
+        arrived = [row for row in recorded_rows if shot["before"] - 0.25 <= row[0] <= shot["after"]]
+        if not arrived:
+            continue
+        heights = [h for _, h, _, _ in arrived]
+        if min(heights) > 3001:
+            out_of_range += 1
+            check(shot["state"] == "out_of_range",
+                  "the window at %.1f m: %s, not marked out of range" % (heights[-1], shot["state"]))
+        elif 100 < min(heights) and max(heights) < 3000:
+            live += 1
+            if not check(shot["state"] == "live",
+                         "the window at %.1f m: %s, not live" % (heights[-1], shot["state"])):
+                continue
+            expected = [43 + 100 * math.tan(math.radians(drag_free(h, a, v)[2]))
+                        for _, h, a, v in arrived]
+            check(any(abs(row - e) <= 0.6 for row in shot["rows_mm"] for e in expected),
+                  "the window at %.1f m: the aim mark at %r mm, solved apart %.2f to %.2f mm"
+                  % (heights[-1], shot["rows_mm"], min(expected), max(expected)))
+    print("%-18s live %4d, out of range %4d (screenshots)" % ("window", live, out_of_range))
+    check(live >= 15, "the window: only %d screenshots while in range" % live)
+    check(out_of_range >= 3, "the window: only %d screenshots above 3000 m" % out_of_range)
+
+
+window_checks()
 
 for source in ("flightgear", "flightgear-native", "xplane"):
     s = summary[source]
