@@ -4,7 +4,6 @@
 #include "surface/number_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace stelovir {
@@ -15,10 +14,11 @@ namespace {
 // shortest digits are taken.
 constexpr int most_extra_decimals = 6;
 
-// The shortest digits that read back as the value.
-std::string shortest_text(double value) {
-    char digits[32];
-    return {digits, std::to_chars(digits, digits + sizeof digits, value).ptr};
+// A value that is no number, as such.
+std::string not_finite_text(double value) {
+    if (std::isnan(value))
+        return "nan";
+    return value > 0 ? "inf" : "-inf";
 }
 
 // The value with a number of decimals; a value that rounds to zero has no
@@ -35,7 +35,7 @@ std::string fixed_text(double value, int decimals) {
 LiveTaking live_taking(const NumberField& field, double value) {
     LiveTaking taking;
     if (!std::isfinite(value)) {
-        taking.text = shortest_text(value);
+        taking.text = not_finite_text(value);
         if (!std::isnan(value))
             taking.bar = value > 0 ? field.bar_maximum : field.bar_minimum;
         return taking;
@@ -55,7 +55,7 @@ LiveTaking live_taking(const NumberField& field, double value) {
     for (int extra = 1; !reads_in_range(taking.text) && extra <= most_extra_decimals; ++extra)
         taking.text = fixed_text(value, field.live_decimals + extra);
     if (!reads_in_range(taking.text))
-        taking.text = shortest_text(value);
+        taking.text = shortest_number_text(value);
     taking.member = field.member(value);
     taking.bar = field.bar_position(read_number(taking.text));
     return taking;
