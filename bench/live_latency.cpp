@@ -62,6 +62,66 @@ std::string pin_to_two_cpus() {
     return names;
 }
 
+// A child process with its standard streams on pipes.
+struct Child {
+    pid_t pid = -1;
+    int in = -1;  // its standard input, written here
+    int out = -1; // its standard output, read here
+    int err = -1; // its standard error, read here
+};
+
+Child spawn(const char* program, const std::vector<const char*>& arguments,
+            const std::vector<std::pair<const char*, const char*>>& environment = {}) {
+    int in[2], out[2], err[2];
+    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0)
+        std::exit(2);
+    Child child;
+    child.pid = fork();
+    if (child.pid == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
+            close(fd);
+        for (const auto& [name, value] : environment)
+            setenv(name, value, 1);
+        std::vector<char*> argv{const_cast<char*>(program)};
+        for (const char* argument : arguments)
+            argv.push_back(const_cast<char*>(argument));
+        argv.push_back(nullptr);
+        execv(program, argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    child.in = in[1];
+    child.out = out[0];
+    child.err = err[0];
+    return child;
+}
+
+// The first line a child writes to a stream, within 20 seconds.
+std::string first_line(int fd) {
+    std::string said;
+    char c = 0;
+    pollfd ready{.fd = fd, .events = POLLIN, .revents = 0};
+    while (said.find('\n') == std::string::npos && ::poll(&ready, 1, 20000) > 0 &&
+           read(fd, &c, 1) == 1)
+        said += c;
+    return said;
+}
+
+// The rest of a stream, drained lest it fill.
+void drain(int fd) {
+    std::thread([fd] {
+        char buffer[4096];
+        while (read(fd, buffer, sizeof buffer) > 0) {
+        }
+        close(fd);
+    }).detach();
+}
+
 struct Command {
     pid_t pid = -1;
     int out = -1;
@@ -70,33 +130,13 @@ struct Command {
 };
 
 Command start(const char* program) {
-    int out[2], err[2];
-    if (pipe(out) != 0 || pipe(err) != 0)
-        std::exit(2);
-    Command command;
-    command.pid = fork();
-    if (command.pid == 0) {
-        dup2(out[1], 1);
-        dup2(err[1], 2);
-        execl(program, program, "live", "flightgear:0", "--format", "csv", nullptr);
-        _exit(127);
-    }
-    close(out[1]);
-    close(err[1]);
-    command.out = out[0];
+    const Child child = spawn(program, {"live", "flightgear:0", "--format", "csv"});
+    close(child.in);
+    Command command{.pid = child.pid, .out = child.out, .port = 0, .pending = {}};
     // The first line on standard error names the port.
-    std::string said;
-    char c = 0;
-    while (said.find('\n') == std::string::npos && read(err[0], &c, 1) == 1)
-        said += c;
+    const std::string said = first_line(child.err);
     command.port = static_cast<unsigned>(std::atoi(said.substr(said.rfind(':') + 1).c_str()));
-    // The rest of its standard error, drained lest it fill.
-    std::thread([fd = err[0]] {
-        char buffer[4096];
-        while (read(fd, buffer, sizeof buffer) > 0) {
-        }
-        close(fd);
-    }).detach();
+    drain(child.err);
     return command;
 }
 
@@ -175,41 +215,18 @@ double height_of(const std::string& line) {
     return std::atof(line.c_str() + field) * 0.3048;
 }
 
-// The window probe (live_window.cpp) on the display: its port, its input
-// (closed to end it) and its output.
+// The window probe (live_window.cpp) on the display, and the port it listens on.
 struct WindowProbe {
-    pid_t pid = -1;
-    int in = -1;
-    int out = -1;
+    Child child;
     unsigned port = 0;
 };
 
 WindowProbe start_window(const std::string& display) {
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0)
-        std::exit(2);
-    WindowProbe probe;
-    probe.pid = fork();
-    if (probe.pid == 0) {
-        dup2(in[0], 0);
-        dup2(out[1], 1);
-        close(in[1]);
-        close(out[0]);
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        execl(STELOVIR_LIVE_WINDOW, STELOVIR_LIVE_WINDOW, nullptr);
-        _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    probe.in = in[1];
-    probe.out = out[0];
-    std::string said;
-    char c = 0;
-    pollfd ready{.fd = probe.out, .events = POLLIN, .revents = 0};
-    while (said.find('\n') == std::string::npos && ::poll(&ready, 1, 20000) > 0 &&
-           read(probe.out, &c, 1) == 1)
-        said += c;
+    WindowProbe probe{.child = spawn(STELOVIR_LIVE_WINDOW, {},
+                                     {{"DISPLAY", display.c_str()}, {"QT_QPA_PLATFORM", "xcb"}}),
+                      .port = 0};
+    drain(probe.child.err);
+    const std::string said = first_line(probe.child.out);
     if (said.starts_with("port "))
         probe.port = static_cast<unsigned>(std::atoi(said.c_str() + 5));
     return probe;
@@ -218,13 +235,13 @@ WindowProbe start_window(const std::string& display) {
 // Ends the probe and reads what it showed: each new picture's height and
 // when its flush ended.
 std::vector<std::pair<double, Clock::time_point>> finish_window(WindowProbe& probe) {
-    close(probe.in);
+    close(probe.child.in);
     std::string text;
     char buffer[65536];
-    for (ssize_t got; (got = read(probe.out, buffer, sizeof buffer)) > 0;)
+    for (ssize_t got; (got = read(probe.child.out, buffer, sizeof buffer)) > 0;)
         text.append(buffer, static_cast<std::size_t>(got));
-    close(probe.out);
-    waitpid(probe.pid, nullptr, 0);
+    close(probe.child.out);
+    waitpid(probe.child.pid, nullptr, 0);
     std::vector<std::pair<double, Clock::time_point>> shown;
     for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
         double height = 0;

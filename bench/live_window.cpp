@@ -7,6 +7,7 @@
 // new picture and ends.
 // Run it with DISPLAY naming an X server and QT_QPA_PLATFORM=xcb.
 #include "form/form1.h"
+#include "handled_events.h"
 #include "live/source_spec.h"
 
 #include <QApplication>
@@ -28,41 +29,6 @@ struct Shown {
     long long flushed_ns;
 };
 
-// After each repaint of the window (every widget painted and the backing
-// store flushed to the server), whether the picture's height changed.
-class FlushWatch final : public QObject {
-public:
-    explicit FlushWatch(stelovir::Form1& form)
-        : form_(form) {
-        form.installEventFilter(this);
-        shown.reserve(1 << 16);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::UpdateRequest || inside_)
-            return false;
-        inside_ = true;
-        watched->event(event);
-        const long long now =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
-                .count();
-        inside_ = false;
-        const double height = form_.state().drop_height;
-        if (height != last_) {
-            shown.push_back({height, now});
-            last_ = height;
-        }
-        return true;
-    }
-
-    std::vector<Shown> shown;
-
-private:
-    stelovir::Form1& form_;
-    double last_ = -1;
-    bool inside_ = false;
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -82,7 +48,21 @@ int main(int argc, char* argv[]) {
     const unsigned port =
         dynamic_cast<const stelovir::live::PacketSource&>(**source).listening().port;
     form.go_live(std::move(*source));
-    FlushWatch watch(form);
+    // After each repaint of the window (every widget painted and the backing
+    // store flushed to the server), whether the picture's height changed.
+    std::vector<Shown> shown;
+    shown.reserve(1 << 16);
+    double last_height = -1;
+    const stelovir::bench::HandledEvents repaints(
+        form, QEvent::UpdateRequest, [&](Clock::time_point, Clock::time_point flushed) {
+            const double height = form.state().drop_height;
+            if (height == last_height)
+                return;
+            last_height = height;
+            shown.push_back({height, std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                         flushed.time_since_epoch())
+                                         .count()});
+        });
     std::printf("port %u\n", port);
     std::fflush(stdout);
 
@@ -92,7 +72,7 @@ int main(int argc, char* argv[]) {
         if (read(STDIN_FILENO, buffer, sizeof buffer) > 0)
             return;
         input.setEnabled(false);
-        for (const Shown& s : watch.shown)
+        for (const Shown& s : shown)
             std::printf("%.6f %lld\n", s.height_m, s.flushed_ns);
         std::fflush(stdout);
         QCoreApplication::quit();

@@ -85,6 +85,19 @@ const Recorded& nearest(const std::vector<Recorded>& values, double height) {
         values, {}, [height](const Recorded& r) { return std::abs(r.height - height); });
 }
 
+// A window fed by a pipe, shown and active when asked.
+struct LiveForm : FormFixture {
+    explicit LiveForm(bool shown = false) {
+        if (shown) {
+            form->show();
+            if (!QTest::qWaitForWindowActive(form.get()))
+                qFatal("the window did not become active");
+        }
+        form->go_live(std::move(feed.source));
+    }
+    LivePipe feed;
+};
+
 BombSightView* picture_of(const FormFixture& f) {
     return f.control<BombSightView>("bomb_sight");
 }
@@ -236,10 +249,8 @@ void LiveWindowTest::recorded_values_replayed_at_their_pace() {
 // that writes a batch) are drawn once, the last of them; a time going back
 // starts the pace anew rather than waiting.
 void LiveWindowTest::lines_due_together_give_one_picture() {
-    FormFixture f;
-    LivePipe feed;
-    f.form->go_live(std::move(feed.source));
-    QVERIFY(feed.write("10,1500,45,450\n"));
+    LiveForm f;
+    QVERIFY(f.feed.write("10,1500,45,450\n"));
     QTRY_COMPARE(f.text("Text1"), QStringLiteral("1500"));
     QTest::qWait(300);
     const int before = f.form->redraw_count();
@@ -247,11 +258,11 @@ void LiveWindowTest::lines_due_together_give_one_picture() {
     for (int i = 0; i < 10; ++i)
         batch +=
             QByteArray::number(10 + i * 0.01) + ',' + QByteArray::number(1400 + i) + ",45,450\n";
-    QVERIFY(feed.write(batch.toStdString()));
+    QVERIFY(f.feed.write(batch.toStdString()));
     QTRY_COMPARE(f.text("Text1"), QStringLiteral("1409"));
     QCOMPARE(f.form->live_source()->counters().received, std::uint64_t(11));
     QCOMPARE(f.form->redraw_count(), before + 1);
-    QVERIFY(feed.write("2,1300,45,450\n"));
+    QVERIFY(f.feed.write("2,1300,45,450\n"));
     QTRY_COMPARE_WITH_TIMEOUT(f.text("Text1"), QStringLiteral("1300"), 1000);
 }
 
@@ -259,16 +270,12 @@ void LiveWindowTest::lines_due_together_give_one_picture() {
 // the picture tinted with the reason, on the screen only; no message, no
 // redraw; back in range it is drawn again.
 void LiveWindowTest::out_of_range_shows_on_the_box_and_the_picture() {
-    FormFixture f;
-    f.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-    LivePipe feed;
-    f.form->go_live(std::move(feed.source));
-    QVERIFY(feed.write("0,1500,45,450\n"));
+    LiveForm f(true);
+    QVERIFY(f.feed.write("0,1500,45,450\n"));
     QTRY_COMPARE(f.text("Text1"), QStringLiteral("1500"));
     const QImage in_range = f.form->picture();
     const int redraws = f.form->redraw_count();
-    QVERIFY(feed.write("0.05,3250.4,45,450\n"));
+    QVERIFY(f.feed.write("0.05,3250.4,45,450\n"));
     QTRY_COMPARE(f.text("Text1"), QStringLiteral("3250"));
     QCOMPARE(f.form->redraw_count(), redraws);
     QVERIFY(f.messages.empty());
@@ -286,7 +293,7 @@ void LiveWindowTest::out_of_range_shows_on_the_box_and_the_picture() {
     const QImage screen = picture_of(f)->grab().toImage();
     QVERIFY(screen.pixelColor(200, 250) != in_range.pixelColor(200, 250));
 
-    QVERIFY(feed.write("0.1,1400,45,450\n"));
+    QVERIFY(f.feed.write("0.1,1400,45,450\n"));
     QTRY_COMPARE(f.text("Text1"), QStringLiteral("1400"));
     QCOMPARE(f.form->redraw_count(), redraws + 1);
     QCOMPARE(wash(f), PictureMarks::Wash::none);
@@ -298,12 +305,10 @@ void LiveWindowTest::out_of_range_shows_on_the_box_and_the_picture() {
 // sooner; the next sample takes the mark away. Before the first sample the
 // picture is marked at once.
 void LiveWindowTest::silent_feed_is_marked_stale() {
-    FormFixture f;
-    LivePipe feed;
-    f.form->go_live(std::move(feed.source));
+    LiveForm f;
     QCOMPARE(wash(f), PictureMarks::Wash::not_live);
     QCOMPARE(picture_of(f)->marks().lines, (QStringList{"НЕТ ДАННЫХ", "Ожидание данных: csv:-"}));
-    QVERIFY(feed.write("0,1500,45,450\n"));
+    QVERIFY(f.feed.write("0,1500,45,450\n"));
     QTRY_COMPARE(wash(f), PictureMarks::Wash::none);
     const Clock::time_point last = Clock::now();
     QVERIFY(indicator_state(f).contains(QStringLiteral("ТЕЛЕМЕТРИЯ")));
@@ -314,7 +319,7 @@ void LiveWindowTest::silent_feed_is_marked_stale() {
     QVERIFY(picture_of(f)->marks().lines[1].startsWith(QStringLiteral("Последние данные")));
     // Still live: the boxes stay read-only.
     QVERIFY(f.form->is_live() && f.box("Text1")->isReadOnly());
-    QVERIFY(feed.write("0.05,1490,45,450\n"));
+    QVERIFY(f.feed.write("0.05,1490,45,450\n"));
     QTRY_COMPARE(wash(f), PictureMarks::Wash::none);
     QVERIFY(indicator_state(f).contains(QStringLiteral("ТЕЛЕМЕТРИЯ")));
 }
@@ -322,12 +327,8 @@ void LiveWindowTest::silent_feed_is_marked_stale() {
 // While live the three boxes take no typing and their bars no input; the
 // error band, the scale and the pan work as ever.
 void LiveWindowTest::main_boxes_read_only_the_rest_usable() {
-    FormFixture f;
-    f.form->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-    LivePipe feed;
-    f.form->go_live(std::move(feed.source));
-    QVERIFY(feed.write("0,1500,45,450\n"));
+    LiveForm f(true);
+    QVERIFY(f.feed.write("0,1500,45,450\n"));
     QTRY_COMPARE(f.text("Text1"), QStringLiteral("1500"));
     f.box("Text1")->setFocus();
     f.type("Text1", "7");
@@ -347,7 +348,7 @@ void LiveWindowTest::main_boxes_read_only_the_rest_usable() {
     QVERIFY(f.form->redraw_count() > redraws);
     // The next sample is drawn with the scale, the centre and the band as set.
     redraws = f.form->redraw_count();
-    QVERIFY(feed.write("0.05,1490,45,450\n"));
+    QVERIFY(f.feed.write("0.05,1490,45,450\n"));
     QTRY_COMPARE(f.form->redraw_count(), redraws + 1);
     QCOMPARE(f.state().sight_scale, 19.0);
     QCOMPARE(f.state().center_y, 53);
@@ -363,15 +364,11 @@ void LiveWindowTest::ending_leaves_the_last_values_data() {
 
 void LiveWindowTest::ending_leaves_the_last_values() {
     QFETCH(QString, how);
-    FormFixture f;
-    f.form->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-    LivePipe feed;
-    f.form->go_live(std::move(feed.source));
+    LiveForm f(true);
     auto* indicator = f.control<LiveIndicator>("LiveIndicator");
     QVERIFY(indicator->isVisible());
     // The last value in range is kept, not the one out of range after it.
-    QVERIFY(feed.write("0,1523.68,45.0937,449.77\n0.05,3250,45.0937,449.77\n"));
+    QVERIFY(f.feed.write("0,1523.68,45.0937,449.77\n0.05,3250,45.0937,449.77\n"));
     QTRY_COMPARE(f.text("Text1"), QStringLiteral("3250"));
     QTRY_VERIFY(f.form->live_source()->counters().received == 2);
     const int redraws = f.form->redraw_count();
@@ -380,7 +377,7 @@ void LiveWindowTest::ending_leaves_the_last_values() {
     else if (how == "button")
         QTest::mouseClick(f.control<QPushButton>("LiveEnd"), Qt::LeftButton);
     else
-        feed.close_writer();
+        f.feed.close_writer();
     QTRY_VERIFY(!f.form->is_live());
     QCOMPARE(f.form->live_source(), nullptr);
     QCOMPARE(f.text("Text1"), QStringLiteral("1524"));
@@ -407,11 +404,9 @@ void LiveWindowTest::ending_leaves_the_last_values() {
 
 // The indicator's readout, and what a screen reader is told of it.
 void LiveWindowTest::indicator_tells_source_rate_and_age() {
-    FormFixture f;
-    LivePipe feed;
-    f.form->go_live(std::move(feed.source));
+    LiveForm f;
     for (int i = 0; i < 5; ++i)
-        QVERIFY(feed.write((QByteArray::number(i * 0.05) + ",1500,45,450\n").toStdString()));
+        QVERIFY(f.feed.write((QByteArray::number(i * 0.05) + ",1500,45,450\n").toStdString()));
     QTRY_COMPARE(f.text("Text1"), QStringLiteral("1500"));
     auto* indicator = f.control<LiveIndicator>("LiveIndicator");
     QTRY_VERIFY(f.control<QLabel>("LiveNumbers")->text().contains(QStringLiteral(" Гц · ")));
