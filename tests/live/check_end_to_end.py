@@ -172,8 +172,13 @@ def window_checks():
             check(shot["state"] == "not_live",
                   "the window a second after the feed ended: %s, not marked" % shot["state"])
             continue
-        # What had arrived by the screenshot, within the time the window may take.
-        arrived = [row for row in recorded_rows if shot["before"] - 0.25 <= row[0] <= shot["after"]]
+        # What had arrived by the screenshot, within the time the window may
+        # take; the simulator goes on sending before the log begins and after
+        # it ends, so only screenshots the log covers are read.
+        since = shot["before"] - 0.25
+        if since < recorded_rows[0][0] or shot["after"] > recorded_rows[-1][0]:
+            continue
+        arrived = [row for row in recorded_rows if since <= row[0] <= shot["after"]]
         if not arrived:
             continue
         heights = [h for _, h, _, _ in arrived]
