@@ -455,6 +455,12 @@ void OutputStream::write(QByteArrayView bytes) {
     s.buffer.insert(s.buffer.end(), bytes.begin(), bytes.end());
 }
 
+void OutputStream::flush() {
+    State& s = *state_;
+    if (s.failure.isEmpty() && !s.committed)
+        s.flush();
+}
+
 bool OutputStream::failed() const {
     return !state_->failure.isEmpty();
 }

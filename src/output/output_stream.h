@@ -39,6 +39,9 @@ public:
     ~OutputStream();
 
     void write(QByteArrayView bytes);
+    // Writes what the buffer holds through to the target now, for a reader
+    // that waits on it (a pipe, a terminal).
+    void flush();
     // A failure so far: opening the target, or a write.
     bool failed() const;
     // Empty when everything was written whole, else why not, in the
