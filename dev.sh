@@ -12,6 +12,7 @@ package_tools=(dpkg-dev file)
 # Checks the tests run when these are present: lintian on the package, the
 # window on a real X server, under a window manager.
 check_tools=(lintian xvfb xauth xdotool x11-utils poppler-utils devscripts openbox imagemagick)
+check_tools+=(locales) # the sources localedef builds a decimal-comma locale from, for the number tests
 # The web page: the core built to WebAssembly, tested in headless Chromium
 # driven from node (npm is its own package where nodejs does not bring it).
 web_packages=(emscripten chromium nodejs)

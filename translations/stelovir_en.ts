@@ -458,40 +458,12 @@ the command line works without a screen: stelovir --help</translation>
         <translation>No such file</translation>
     </message>
     <message>
-        <source>Нет доступа</source>
-        <translation>Permission denied</translation>
-    </message>
-    <message>
         <source>Это каталог, а не файл</source>
         <translation>A folder, not a file</translation>
     </message>
     <message>
-        <source>Часть пути не является каталогом</source>
-        <translation>A part of the path is not a folder</translation>
-    </message>
-    <message>
-        <source>Слишком длинное имя файла</source>
-        <translation>File name too long</translation>
-    </message>
-    <message>
-        <source>Слишком много символических ссылок в пути</source>
-        <translation>Too many symbolic links in the path</translation>
-    </message>
-    <message>
-        <source>Открыто слишком много файлов</source>
-        <translation>Too many open files</translation>
-    </message>
-    <message>
-        <source>Ошибка ввода-вывода</source>
-        <translation>Input/output error</translation>
-    </message>
-    <message>
         <source>Поток ввода закрыт</source>
         <translation>The input stream is closed</translation>
-    </message>
-    <message>
-        <source>Нет такого устройства</source>
-        <translation>No such device</translation>
     </message>
     <message>
         <source>Файл не прочитан (системная ошибка %1)</source>

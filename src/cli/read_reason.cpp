@@ -1,5 +1,7 @@
 #include "cli/read_reason.h"
 
+#include "output/write_reason.h"
+
 #include <QCoreApplication>
 
 #include <cerrno>
@@ -10,27 +12,21 @@ QString read_reason(int error_number) {
     switch (error_number) {
     case ENOENT:
         return QCoreApplication::translate("cli", "Нет такого файла");
-    case EACCES:
-    case EPERM:
-        return QCoreApplication::translate("cli", "Нет доступа");
     case EISDIR:
         return QCoreApplication::translate("cli", "Это каталог, а не файл");
-    case ENOTDIR:
-        return QCoreApplication::translate("cli", "Часть пути не является каталогом");
-    case ENAMETOOLONG:
-        return QCoreApplication::translate("cli", "Слишком длинное имя файла");
-    case ELOOP:
-        return QCoreApplication::translate("cli", "Слишком много символических ссылок в пути");
-    case EMFILE:
-    case ENFILE:
-        return QCoreApplication::translate("cli", "Открыто слишком много файлов");
-    case EIO:
-        return QCoreApplication::translate("cli", "Ошибка ввода-вывода");
     case EBADF:
         return QCoreApplication::translate("cli", "Поток ввода закрыт");
+    case EACCES:
+    case EPERM:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case EMFILE:
+    case ENFILE:
+    case EIO:
     case ENXIO:
-    case ENODEV:
-        return QCoreApplication::translate("cli", "Нет такого устройства");
+        // These mean the same for a file read as for one written.
+        return write_reason(error_number);
     default:
         return QCoreApplication::translate("cli", "Файл не прочитан (системная ошибка %1)")
             .arg(error_number);

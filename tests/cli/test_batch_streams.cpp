@@ -13,7 +13,7 @@
 
 #include <array>
 #include <memory>
-#include <sys/resource.h>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -105,29 +105,52 @@ void BatchStreamsTest::rows_answered_as_they_come() {
     }
 }
 
-// A line of 80 MiB is passed over in pieces: with the program's data held to
-// 48 MiB, its row is refused, the rows after it solved.
+// A line of 80 MiB is passed over in pieces, not held: its row is refused,
+// the row after it solved, and the program's peak memory then is within a
+// few MiB of what a short line leaves (held, the line alone would be 80).
 void BatchStreamsTest::a_long_line_is_not_held() {
-    QProcess process;
-    process.setChildProcessModifier([] {
-        const rlimit data{48 << 20, 48 << 20};
-        ::setrlimit(RLIMIT_DATA, &data);
-    });
-    start(process, {"solve", "--batch", "-", "--format", "csv"});
-    QVERIFY(process.waitForStarted());
-    process.write("height\n");
-    const QByteArray chunk(1 << 20, '7');
-    for (int i = 0; i < 80 && process.state() == QProcess::Running; ++i) {
-        process.write(chunk);
-        while (process.bytesToWrite() > 0 && process.state() == QProcess::Running)
-            process.waitForBytesWritten(1000);
-    }
-    process.write("\n900\n");
-    process.closeWriteChannel();
-    const Run done = finish(process);
-    QCOMPARE(done.exit_code, 2);
-    QVERIFY2(done.out.contains("\n2,,,,,,,,,,\"строка длиннее 65\u00a0536 байт\"\n3,nominal,900,"),
-             done.out.constData());
+    const auto peak_after = [this](const QByteArray& line) -> std::optional<long long> {
+        QProcess process;
+        start(process, {"solve", "--batch", "-", "--format", "csv"});
+        if (!process.waitForStarted())
+            return std::nullopt;
+        process.write("height\n");
+        for (qsizetype written = 0; written < line.size(); written += 1 << 20) {
+            process.write(line.mid(written, 1 << 20));
+            while (process.bytesToWrite() > 0 && process.state() == QProcess::Running)
+                process.waitForBytesWritten(1000);
+        }
+        process.write("\n900\n");
+        // Still running, its input open, once the row after the line is answered.
+        QByteArray out;
+        const QDeadlineTimer deadline(60000);
+        while (!out.contains("\n3,nominal,900,") && !deadline.hasExpired() &&
+               process.state() == QProcess::Running) {
+            process.waitForReadyRead(100);
+            out += process.readAllStandardOutput();
+        }
+        QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
+        std::optional<long long> peak;
+        if (out.contains("\n3,nominal,900,") && status.open(QIODevice::ReadOnly))
+            for (const QByteArray& entry : status.readAll().split('\n'))
+                if (entry.startsWith("VmHWM:"))
+                    peak = entry.mid(6).trimmed().split(' ').value(0).toLongLong(); // kB
+        process.closeWriteChannel();
+        const Run done = finish(process);
+        out += done.out;
+        if (line.size() > 65536 &&
+            !(out.contains("\n2,,,,,,,,,,\"строка длиннее 65\u00a0536 байт\"\n3,nominal,900,") &&
+              done.exit_code == 2))
+            return std::nullopt;
+        return peak;
+    };
+    const std::optional<long long> short_line = peak_after("400");
+    const std::optional<long long> long_line = peak_after(QByteArray(80 << 20, '7'));
+    QVERIFY(short_line);
+    QVERIFY2(long_line, "the long line's row was not refused, or the row after it not solved");
+    QVERIFY2(
+        *long_line - *short_line < 16 * 1024,
+        qPrintable(QStringLiteral("peak %1 kB against %2 kB").arg(*long_line).arg(*short_line)));
 }
 
 void BatchStreamsTest::output_that_is_the_input_data() {
