@@ -68,7 +68,9 @@ void Decimal::normalise() {
 std::optional<Decimal> Decimal::read(std::string_view text) {
     if (!plain_number(text))
         return std::nullopt;
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    // The blanks plain_number reads past.
+    while (!text.empty() &&
+           std::string_view(" \t\r\n").find(text.front()) != std::string_view::npos)
         text.remove_prefix(1);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {

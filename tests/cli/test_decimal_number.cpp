@@ -70,7 +70,7 @@ void DecimalNumberTest::read_data() {
     QTest::addColumn<bool>("read");
     QTest::addColumn<QString>("plain");
     QTest::addColumn<double>("value");
-    QTest::newRow("a point first") << " .5 " << true << "0.5" << 0.5;
+    QTest::newRow("a point first, blanks around") << "\r\n\t .5 \n" << true << "0.5" << 0.5;
     QTest::newRow("a sign and an exponent") << "+1.5E+3" << true << "1500" << 1500.0;
     QTest::newRow("long digits, the nearest double")
         << "28.500000000000000000000000001" << true << "28.500000000000000000000000001" << 28.5;
