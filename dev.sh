@@ -11,7 +11,7 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-
 package_tools=(dpkg-dev file)
 # Checks the tests run when these are present: lintian on the package, the
 # window on a real X server, under a window manager.
-check_tools=(lintian xvfb xauth xdotool x11-utils poppler-utils devscripts openbox imagemagick)
+check_tools=(lintian xvfb xauth xdotool x11-utils poppler-utils devscripts openbox imagemagick wmctrl)
 check_tools+=(locales) # the sources localedef builds a decimal-comma locale from, for the number tests
 # The web page: the core built to WebAssembly, tested in headless Chromium
 # driven from node (npm is its own package where nodejs does not bring it).

@@ -5,6 +5,7 @@
 #include "cli/number_format.h"
 #include "cli/value_grid.h"
 #include "cli/value_quote.h"
+#include "inputs/form_catalogue.h"
 #include "inputs/input_fields.h"
 #include "inputs/number_field.h"
 #include "language/interface_texts.h"
@@ -24,27 +25,19 @@ QString q(std::string_view text) {
     return stelovir::quoted(text);
 }
 
-// The short names of the reticles and the targets, in the lists' order.
-constexpr std::array<std::string_view, reticle_routines.size()> reticle_short_names{
-    "revi", "mk3", "mk8", "type89"};
-constexpr std::array<std::string_view, target_routines.size()> target_short_names{"circle", "tank",
-                                                                                  "carrier"};
-
-// The list entry a name means: a short name or the entry itself, as written
-// or as the interface's language shows it, in any case.
-template <typename Table, std::size_t n>
-std::optional<std::string> entry_named(const Table& table,
-                                       const std::array<std::string_view, n>& short_names,
-                                       const std::string& name) {
+// The list entry a name means: its short name or the entry itself, as
+// written or as the interface's language shows it, in any case.
+template <typename Table>
+std::optional<std::string> entry_named(const Table& table, const std::string& name) {
     const QString wanted = QString::fromStdString(name).trimmed();
-    for (std::size_t i = 0; i < table.size(); ++i)
-        if (wanted.compare(QString::fromUtf8(table[i].name.data(), qsizetype(table[i].name.size())),
-                           Qt::CaseInsensitive) == 0 ||
-            wanted.compare(shown_entry(table[i].name), Qt::CaseInsensitive) == 0 ||
-            wanted.compare(
-                QString::fromLatin1(short_names[i].data(), qsizetype(short_names[i].size())),
-                Qt::CaseInsensitive) == 0)
-            return std::string(table[i].name);
+    const auto same = [&wanted](std::string_view text) {
+        return wanted.compare(QString::fromUtf8(text.data(), qsizetype(text.size())),
+                              Qt::CaseInsensitive) == 0;
+    };
+    for (const auto& entry : table)
+        if (same(entry.name) || same(entry.short_name) ||
+            wanted.compare(shown_entry(entry.name), Qt::CaseInsensitive) == 0)
+            return std::string(entry.name);
     return std::nullopt;
 }
 
@@ -212,7 +205,7 @@ private:
         const GivenOption* option = invocation_.find("reticle");
         if (option == nullptr)
             return std::nullopt;
-        texts_.reticle = entry_named(reticle_routines, reticle_short_names, option->value);
+        texts_.reticle = entry_named(reticle_routines, option->value);
         if (!texts_.reticle)
             return QCoreApplication::translate(
                        "cli", "--reticle «%1»: такого прицела нет; есть revi, mk3, mk8 "
@@ -225,7 +218,7 @@ private:
         const GivenOption* option = invocation_.find("target");
         if (option == nullptr)
             return std::nullopt;
-        texts_.target = entry_named(target_routines, target_short_names, option->value);
+        texts_.target = entry_named(target_routines, option->value);
         if (!texts_.target)
             return QCoreApplication::translate("cli",
                                                "--target «%1»: такой цели нет; есть circle, tank и "
@@ -268,7 +261,7 @@ private:
             x = plain_integer(parts[0]);
             y = plain_integer(parts[1]);
         }
-        constexpr long long reach = 10000;
+        constexpr long long reach = catalogue::centre_reach;
         if (!x || !y || *x < -reach || *x > reach || *y < -reach || *y > reach)
             return QCoreApplication::translate(
                        "cli", "--center «%1»: нужны два целых числа миллиметров через "

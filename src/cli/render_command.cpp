@@ -9,21 +9,22 @@
 #include "cli/picture_drawing.h"
 #include "cli/picture_inputs.h"
 #include "cli/value_quote.h"
+#include "inputs/form_catalogue.h"
 #include "raster/picture_encoding.h"
+#include "surface/picture_size.h"
 #include "vector/pdf_drawing.h"
 #include "vector/svg_drawing.h"
 
 #include <QCoreApplication>
 
-#include <cmath>
 #include <optional>
 
 namespace stelovir {
 
 namespace {
 
-constexpr int window_dpi = 96;
-constexpr int highest_dpi = 1200;
+constexpr int window_dpi = catalogue::lowest_dpi;
+constexpr int highest_dpi = catalogue::highest_dpi;
 
 // The format the picture is written in: --format's, else the one the
 // file name's extension names; nothing, after saying why, when neither
@@ -107,10 +108,8 @@ int run_render(const Invocation& invocation, const std::string& program) {
     switch (*format) {
     case PictureFormat::bmp:
     case PictureFormat::png: {
-        // 96 dots per inch make 3780 dots per metre, as the window's file records.
-        const int dots_per_metre = static_cast<int>(std::lround(dpi / 0.0254));
         bytes = encoded_picture(raster_picture(inputs.setup, dpi),
-                                upper_name.toLatin1().constData(), dots_per_metre);
+                                upper_name.toLatin1().constData(), dots_per_metre(dpi));
         break;
     }
     case PictureFormat::svg:

@@ -1,7 +1,7 @@
 #include "form/form1.h"
 
 #include "form/bomb_sight_view.h"
-#include "form/box_number.h"
+#include "form/fixed_size.h"
 #include "form/input_scroll_bar.h"
 #include "form/twips.h"
 #include "form/window_centring.h"
@@ -10,8 +10,7 @@
 #include "output/solution_summary.h"
 #include "redraw/routine_table.h"
 #include "redraw/sight_draw.h"
-#include "sight/constants.h"
-#include "sight/startup_values.h"
+#include "redraw/sight_err.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,12 +19,6 @@
 #include <QPushButton>
 
 namespace stelovir {
-
-namespace {
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
-} // namespace
 
 Form1::Form1(MessagePresenter present, QWidget* parent)
     : QWidget(parent)
@@ -43,11 +36,9 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
     bomb_sight->set_tooltip_text([this] { return solution_text(); });
     connect_handlers();
 
-    // The controls sit where the layout puts them: the window may grow, but
-    // never so small that it cuts them off.
-    const QSize layout_size(twips_to_px(10455), twips_to_px(6150));
-    setMinimumSize(layout_size);
-    resize(layout_size);
+    // The controls sit where the layout puts them: the window is just their
+    // size, neither grown around empty space nor cut short over them.
+    new FixedSize(*this, QSize(twips_to_px(10455), twips_to_px(6150))); // owned by the window
     centre_on_its_screen(*this);
 
     // Every redraw of Load clears the picture, so only the last one is ever
@@ -57,7 +48,7 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
     Form_Load();
     loading_ = false;
     if (redraw_count_ > 0)
-        draw_picture();
+        form_.draw(*this);
     bomb_sight->setFocus();
 }
 
@@ -73,11 +64,17 @@ void Form1::connect_handlers() {
     connect(VScroll2, &QScrollBar::valueChanged, this, &Form1::VScroll2_Change);
     connect(VScroll3, &QScrollBar::valueChanged, this, &Form1::VScroll3_Change);
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::HScroll1_Change);
-    connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::describe_scale);
     connect(Check1, &QCheckBox::clicked, this, &Form1::Check1_Click);
     connect(Check2, &QCheckBox::clicked, this, &Form1::Check2_Click);
     connect(Combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
     connect(Combo2, &QComboBox::activated, this, &Form1::Combo2_Click);
+    // Typing into a list's text part runs no handler; the drawing reads it.
+    connect(Combo1, &QComboBox::editTextChanged, this, [this] {
+        forward(ListTextTyped{List::Combo1, entry_name(List::Combo1)});
+    });
+    connect(Combo2, &QComboBox::editTextChanged, this, [this] {
+        forward(ListTextTyped{List::Combo2, entry_name(List::Combo2)});
+    });
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
@@ -88,46 +85,18 @@ void Form1::connect_handlers() {
     connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
 }
 
-// Every assignment below that changes a text or a value runs that control's
-// Change handler at once, before the next step.
 void Form1::Form_Load() {
-    state_.deg_to_rad = static_cast<float>(single_pi / 180);
-    Text1->setText(as_text(startup::drop_height));
-    Text2->setText(as_text(startup::dive_angle));
-    Text3->setText(as_text(startup::plane_speed));
-    Text4->setText(as_text(startup::error));
-    Text5->setText(as_text(startup::error));
-    Text6->setText(as_text(startup::error));
-    Text4->setEnabled(false);
-    Text5->setEnabled(false);
-    Text6->setEnabled(false);
-    Text7->setEnabled(false);
-    Label10->setEnabled(false);
-    Combo2->setEnabled(false);
-    state_.center_x = startup::center_x;
-    state_.center_y = startup::center_y;
-    HScroll1->setValue(startup::sight_scale);
-    VScroll1->setValue(startup::drop_height);
-    VScroll2->setValue(startup::dive_angle);
-    VScroll3->setValue(startup::plane_speed);
+    redraw_count_ += form_.load(this).redraws();
 }
 
-ControlView Form1::control_view() const {
-    return ControlView{.Text1 = utf8(Text1->text()),
-                       .Text2 = utf8(Text2->text()),
-                       .Text3 = utf8(Text3->text()),
-                       .Text7 = utf8(Text7->text()),
-                       .Combo1 = reticle_name(),
-                       .Combo2 = target_name(),
-                       .Check1 = Check1->isChecked(),
-                       .Check2 = Check2->isChecked()};
+void Form1::forward(const FormAction& action) {
+    if (!writing_)
+        redraw_count_ += form_.act(action, this).redraws();
 }
 
-std::string Form1::reticle_name() const {
-    return entry_shown_as(reticle_routines, Combo1->currentText());
-}
-
-std::string Form1::target_name() const {
+std::string Form1::entry_name(List list) const {
+    if (list == List::Combo1)
+        return entry_shown_as(reticle_routines, Combo1->currentText());
     return entry_shown_as(target_routines, Combo2->currentText());
 }
 
@@ -135,21 +104,16 @@ QString Form1::solution_text() const {
     return solution_summary(drawn_solution_);
 }
 
-void Form1::redraw() {
-    ++redraw_count_;
-    if (!loading_)
-        draw_picture();
-}
-
-void Form1::draw_picture() {
-    drawn_solution_ =
-        Sight_draw(state_, control_view(), drawing_, state_.sight_scale, caption_words_);
+void Form1::draw_picture(SightState& state, const FormControls& controls) {
+    drawn_solution_ = Sight_draw(state, stelovir::control_view(controls), drawing_,
+                                 state.sight_scale, caption_words_);
     bomb_sight->picture_changed();
     describe_sight();
 }
 
-void Form1::show_input_error(const NumberField& field) {
-    show_message(field_message(field), tr("Ошибка ввода данных"), MessageIcon::Error);
+void Form1::draw_band_over(SightState& state) {
+    sight_err(state, drawing_, state.err_height, state.err_angle, state.err_speed);
+    bomb_sight->picture_changed();
 }
 
 void Form1::show_message(const QString& text, const QString& title, MessageIcon icon) {

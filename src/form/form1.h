@@ -2,9 +2,7 @@
 
 #include "form/message_presenter.h"
 #include "form/repeated_key_guard.h"
-#include "inputs/centre_moves.h"
-#include "inputs/number_field.h"
-#include "inputs/option_controls.h"
+#include "inputs/form_model.h"
 #include "raster/raster_surface.h"
 #include "redraw/caption_words.h"
 #include "sight/control_view.h"
@@ -27,16 +25,19 @@ namespace stelovir {
 class BombSightView;
 class InputScrollBar;
 
-// The program's only window: the controls, the state record, the handlers
-// that keep texts and scroll bars in step, and the picture they redraw.
-// Every control carries its name as its objectName ("Text1", "VScroll2"...).
-class Form1 final : public QWidget {
+// The program's only window: a view of the form. Its handlers hand each user
+// action to the form model, which holds the controls' state, the state record
+// and the rules; the window shows every step the model answers as it comes
+// (a text, a bar's value, an enabling, a message, a redraw), writing its
+// widgets without raising their handlers again. Every control carries its
+// name as its objectName ("Text1", "VScroll2"...).
+class Form1 final : public QWidget, private FormView {
     Q_OBJECT
 public:
     // Messages go through present; by default a modal message box.
     explicit Form1(MessagePresenter present = {}, QWidget* parent = nullptr);
 
-    const SightState& state() const { return state_; }
+    const SightState& state() const { return form_.state(); }
     // The kept picture of bomb_sight: what is shown and what a save writes.
     const QImage& picture() const { return surface_.image(); }
     // How many full redraws have run since the window was made.
@@ -49,6 +50,7 @@ public:
 
 private:
     void create_controls();
+    QString made_text(Box box) const;
     void create_input_frame();
     void create_options_frame();
     void create_sight_frame();
@@ -85,22 +87,30 @@ private:
     void Command8_Click();
     void Command9_Click();
 
-    // The handlers of the same shape, each applying the rule of its input.
-    void number_box_changed(const NumberField& field, QLineEdit* box, InputScrollBar* bar);
-    void number_bar_changed(const NumberField& field, InputScrollBar* bar, QLineEdit* box);
-    void apply(const OptionChange& change);
+    // Hands a user's action to the form; its steps come back through
+    // happen(). What the window writes itself is no action.
+    void forward(const FormAction& action);
+    void happen(const FormStep& step, SightState& state, const FormControls& controls) override;
+    void show_step(const TextShown& step);
+    void show_step(const BarShown& step);
+    void show_step(const LabelShown& step);
+    void show_step(const EnablingShown& step);
+    void show_step(const PictureShown& step);
+    void show_step(const MessageShown& step);
+    QLineEdit* box(Box box) const;
+    InputScrollBar* bar(Bar bar) const;
     QWidget* control(Switchable control) const;
-    void move_centre(CentreMove move);
 
-    // Sight_draw(sight_scale) with the controls as they stand, then repaint.
-    void redraw();
-    void draw_picture();
-    ControlView control_view() const;
-    // The entries the lists' texts name, as the drawing routines know them:
-    // the text shown turned back from the interface's language.
-    std::string reticle_name() const;
-    std::string target_name() const;
-    void show_input_error(const NumberField& field);
+    void Command2_exit();
+    void Command3_about();
+    void Command4_save();
+
+    // Sight_draw(sight_scale) with the state and controls given, then repaint.
+    void draw_picture(SightState& state, const FormControls& controls);
+    void draw_band_over(SightState& state);
+    // The entry a list's text names, as the drawing routines know it: the
+    // text shown turned back from the interface's language.
+    std::string entry_name(List list) const;
     // Tell a screen reader the scale as the window shows it, and the solution
     // of the picture drawn.
     void describe_scale();
@@ -112,12 +122,13 @@ private:
     MessagePresenter present_;
     RepeatedKeyGuard repeated_keys_;
     const CaptionWords caption_words_; // in the interface's language
-    SightState state_;
+    FormModel form_;
     RasterSurface surface_;
     DisplayList display_list_;        // the same calls, for drawing at other resolutions
     SurfaceFanout drawing_{surface_}; // where every redraw draws
     int redraw_count_ = 0;
     bool loading_ = false;           // Load is running: redraws are counted, drawn when it ends
+    bool writing_ = false;           // a widget is being given what the form set
     ReleaseSolution drawn_solution_; // the solution the picture shown was drawn for
 
     BombSightView* bomb_sight = nullptr; // the drawing surface of the sight picture

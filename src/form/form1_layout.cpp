@@ -118,6 +118,11 @@ template <typename Table> QStringList shown_names(const Table& table) {
 
 } // namespace
 
+// The controls are made as the form shows them before it loads.
+QString Form1::made_text(Box box) const {
+    return QString::fromStdString(form_.controls().text(box));
+}
+
 void Form1::create_controls() {
     Frame2 = make_frame(this, "Frame2", tr("Графическое определение выноса прицела"),
                         twips_rect(120, 120, 5295, 5295));
@@ -126,13 +131,14 @@ void Form1::create_controls() {
     create_sight_buttons();
 
     make_label(this, "Label7", tr("Масштаб прицела"), twips_rect(240, 5640, 1575, 255));
-    HScroll1 =
-        placed(new InputScrollBar(Qt::Horizontal, scale::bar_minimum, scale::bar_maximum, 10, this),
-               "HScroll1", twips_rect(1800, 5640, 2775, 255));
+    HScroll1 = placed(new InputScrollBar(Qt::Horizontal, scale::bar_minimum, scale::bar_maximum,
+                                         form_.controls().bar(Bar::HScroll1), this),
+                      "HScroll1", twips_rect(1800, 5640, 2775, 255));
     opaque(HScroll1);
     // Every scale is a valid one: the picture follows the thumb as it is dragged.
     HScroll1->follow_thumb();
-    Label8 = make_label(this, "Label8", "Label8", twips_rect(4680, 5640, 375, 375), true);
+    Label8 = make_label(this, "Label8", QString::fromStdString(form_.controls().label8),
+                        twips_rect(4680, 5640, 375, 375), true);
     make_label(this, "Label9", "%", twips_rect(5040, 5640, 255, 255));
 
     Picture5 =
@@ -187,13 +193,16 @@ void Form1::create_input_frame() {
     make_label(Frame1, "Label3", tr("Скорость самолета, км/ч"), twips_rect(240, 1200, 2895, 345));
     // Larger values at the top.
     VScroll1 = placed(new InputScrollBar(Qt::Vertical, fields::drop_height.bar_minimum,
-                                         fields::drop_height.bar_maximum, 3000, Frame1),
+                                         fields::drop_height.bar_maximum,
+                                         form_.controls().bar(Bar::VScroll1), Frame1),
                       "VScroll1", twips_rect(3240, 240, 255, 360));
     VScroll2 = placed(new InputScrollBar(Qt::Vertical, fields::dive_angle.bar_minimum,
-                                         fields::dive_angle.bar_maximum, 90, Frame1),
+                                         fields::dive_angle.bar_maximum,
+                                         form_.controls().bar(Bar::VScroll2), Frame1),
                       "VScroll2", twips_rect(3240, 720, 255, 360));
     VScroll3 = placed(new InputScrollBar(Qt::Vertical, fields::plane_speed.bar_minimum,
-                                         fields::plane_speed.bar_maximum, 140, Frame1),
+                                         fields::plane_speed.bar_maximum,
+                                         form_.controls().bar(Bar::VScroll3), Frame1),
                       "VScroll3", twips_rect(3240, 1200, 255, 360));
     const QFont signs = sign_font();
     make_label(Frame1, "Label4", "-/+", twips_rect(3480, 240, 495, 375), true)->setFont(signs);
@@ -207,12 +216,12 @@ void Form1::create_input_frame() {
     }
 
     // The value and error boxes belong to the window and lie over the frame.
-    Text1 = make_text_box(this, "Text1", "Text1", twips_rect(8160, 2760, 567, 340));
-    Text2 = make_text_box(this, "Text2", "Text2", twips_rect(8160, 3240, 567, 340));
-    Text3 = make_text_box(this, "Text3", "Text3", twips_rect(8160, 3720, 567, 340));
-    Text4 = make_text_box(this, "Text4", "Text4", twips_rect(9480, 2760, 567, 340));
-    Text5 = make_text_box(this, "Text5", "Text5", twips_rect(9480, 3240, 567, 340));
-    Text6 = make_text_box(this, "Text6", "Text6", twips_rect(9480, 3720, 567, 340));
+    Text1 = make_text_box(this, "Text1", made_text(Box::Text1), twips_rect(8160, 2760, 567, 340));
+    Text2 = make_text_box(this, "Text2", made_text(Box::Text2), twips_rect(8160, 3240, 567, 340));
+    Text3 = make_text_box(this, "Text3", made_text(Box::Text3), twips_rect(8160, 3720, 567, 340));
+    Text4 = make_text_box(this, "Text4", made_text(Box::Text4), twips_rect(9480, 2760, 567, 340));
+    Text5 = make_text_box(this, "Text5", made_text(Box::Text5), twips_rect(9480, 3240, 567, 340));
+    Text6 = make_text_box(this, "Text6", made_text(Box::Text6), twips_rect(9480, 3720, 567, 340));
 }
 
 void Form1::create_options_frame() {
@@ -231,7 +240,8 @@ void Form1::create_options_frame() {
                         twips_rect(2640, 720, 1935, 315));
     Label10 =
         make_label(Frame3, "Label10", tr("Скорость цели, км/ч"), twips_rect(390, 1270, 2175, 255));
-    Text7 = make_text_box(Frame3, "Text7", "0", twips_rect(2640, 1200, 615, 350), false);
+    Text7 = make_text_box(Frame3, "Text7", made_text(Box::Text7), twips_rect(2640, 1200, 615, 350),
+                          false);
 }
 
 void Form1::set_tab_order() {

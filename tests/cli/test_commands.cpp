@@ -1,11 +1,11 @@
 // The commands as a user runs them: the program itself, with no display, in a
 // folder of its own. Each command's main path, a rejected value for every
 // input, malformed calls, and the numbers against the solution worked out here.
-#include "inputs/sight_setup.h"
 #include "sight/constants.h"
 #include "sight/release_solution.h"
 #include "support/poppler_tool.h"
 #include "support/program_run.h"
+#include "support/startup_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +26,7 @@ namespace {
 constexpr double degrees = single_pi / 180;
 
 ReleaseSolution solution_for(double height, double angle_deg, double speed, double scale = 20) {
-    SightState s = startup_setup().state;
+    SightState s = stelovir::testing::startup_state();
     s.sight_scale = scale;
     return solve_release(s, {.h = height, .a = angle_deg * degrees, .v = speed});
 }

@@ -15,7 +15,7 @@ class WindowAppearanceTest : public QObject {
     Q_OBJECT
 private slots:
     void every_tab_stop_shows_the_focus();
-    void the_window_does_not_shrink_below_its_layout();
+    void the_window_keeps_its_layout_size();
     void the_window_keeps_the_platform_face_colour();
 };
 
@@ -46,7 +46,7 @@ void WindowAppearanceTest::every_tab_stop_shows_the_focus() {
     }
 }
 
-void WindowAppearanceTest::the_window_does_not_shrink_below_its_layout() {
+void WindowAppearanceTest::the_window_keeps_its_layout_size() {
     FormFixture f;
     const QSize layout(697, 410); // 10455 x 6150 twips
     QCOMPARE(f.form->size(), layout);
@@ -55,13 +55,13 @@ void WindowAppearanceTest::the_window_does_not_shrink_below_its_layout() {
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     f.form->resize(300, 200);
     QCOMPARE(f.form->size(), layout);
-    // A sizable window with its minimise and maximise buttons.
-    const Qt::WindowFlags flags = f.form->windowHandle()->flags();
-    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
-    QVERIFY(flags & Qt::WindowMaximizeButtonHint);
-    QVERIFY(f.form->maximumSize().width() > layout.width());
+    // Nor grows past it: a window manager offers no resizing and no
+    // maximising (tested under openbox by window_fixed_size.sh); it can be
+    // minimised.
+    QCOMPARE(f.form->maximumSize(), layout);
     f.form->resize(900, 600);
-    QCOMPARE(f.form->size(), QSize(900, 600));
+    QCOMPARE(f.form->size(), layout);
+    QVERIFY(f.form->windowHandle()->flags() & Qt::WindowMinimizeButtonHint);
     // The controls stay where the layout puts them.
     QCOMPARE(f.control("Command3")->geometry(), QRect(600, 128, 81, 25));
 }

@@ -1,7 +1,7 @@
-// What each input's handler does, step by step, without a window: the
-// member, the scroll bar, the message, the text put back and the redraw;
-// the cascades the window's nested handlers make of them; and the rules of
-// the check boxes, the lists, the scale bar and the centre buttons.
+// What each input's handler does, without a window: the member, the scroll
+// bar, the message, the text put back and the redraw; and the rules of the
+// check boxes, the lists, the scale bar and the centre buttons. How the
+// handlers nest is the form model's (test_form_model).
 #include "inputs/centre_moves.h"
 #include "inputs/input_fields.h"
 #include "inputs/option_controls.h"
@@ -37,8 +37,6 @@ private slots:
     void text_change();
     void bar_change_data();
     void bar_change();
-    void scrolled_cascade_data();
-    void scrolled_cascade();
     void option_clicks_data();
     void option_clicks();
     void reticle_pick_data();
@@ -133,43 +131,6 @@ void InputRulesTest::bar_change() {
     QCOMPARE(change.member, double(position));
     QTEST(QString::fromStdString(change.text), "text");
     QTEST(change.reread, "reread");
-}
-
-void InputRulesTest::scrolled_cascade_data() {
-    QTest::addColumn<const NumberField*>("field");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("bar");
-    QTest::addColumn<double>("member");
-    QTest::addColumn<int>("messages");
-    QTest::addColumn<int>("redraws");
-    QTest::newRow("angle arrow up")
-        << &fields::dive_angle << "60" << 61 << "61" << 61 << 61 * degrees << 0 << 1;
-    // The rejected 99 puts 400 back, whose bar move redraws inside the first
-    // handler, which then redraws again.
-    QTest::newRow("height below 100 returns to 400")
-        << &fields::drop_height << "100" << 99 << "400" << 400 << 400.0 << 1 << 2;
-    QTest::newRow("speed above 700 returns to 440")
-        << &fields::plane_speed << "700" << 701 << "440" << 440 << 440.0 << 1 << 2;
-    QTest::newRow("a fraction typed on the bar's place is dropped")
-        << &fields::plane_speed << "440.4" << 441 << "441" << 441 << 441.0 << 0 << 1;
-}
-
-void InputRulesTest::scrolled_cascade() {
-    QFETCH(const NumberField*, field);
-    QFETCH(QString, before);
-    QFETCH(int, position);
-    const std::string text = before.toStdString();
-    const NumberBox box{.text = text,
-                        .bar = field->bar_position(read_number(text)),
-                        .member = member_of_text(*field, text)};
-    const BoxOutcome outcome = scroll_bar_to(*field, box, position);
-    QTEST(QString::fromStdString(outcome.box.text), "text");
-    QTEST(outcome.box.bar, "bar");
-    QTEST(outcome.box.member, "member");
-    QTEST(outcome.messages, "messages");
-    QTEST(outcome.redraws, "redraws");
 }
 
 void InputRulesTest::option_clicks_data() {

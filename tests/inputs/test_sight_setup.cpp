@@ -1,5 +1,6 @@
 // The boxes' rules as a paste from start-up meets them, and the setup a set of inputs stands for,
 // without a window.
+#include "inputs/form_model.h"
 #include "inputs/input_fields.h"
 #include "inputs/sight_setup.h"
 #include "sight/constants.h"
@@ -24,7 +25,7 @@ private slots:
     void pasting();
     void scale_percent_data();
     void scale_percent();
-    void startup_setup_is_the_window_at_start();
+    void nothing_set_is_the_window_at_start();
     void inputs_set_their_controls();
     void first_rejection_is_returned_data();
     void first_rejection_is_returned();
@@ -74,10 +75,12 @@ void SightSetupTest::pasting_data() {
 void SightSetupTest::pasting() {
     QFETCH(const NumberField*, field);
     QFETCH(QString, text);
-    const BoxOutcome pasted = paste_into(*field, startup_box(*field), text.toStdString());
-    QTEST(pasted.messages == 0, "accepted");
-    QTEST(pasted.box.member, "member");
-    QTEST(QString::fromStdString(pasted.box.text), "box");
+    FormModel form = loaded_form();
+    const Box box = box_of(*field);
+    const FormOutcome pasted = form.act(TextEdited{box, text.toStdString()});
+    QTEST(pasted.first_message() == nullptr, "accepted");
+    QTEST(member_in(form.state(), *field), "member");
+    QTEST(QString::fromStdString(form.controls().text(box)), "box");
 }
 
 void SightSetupTest::scale_percent_data() {
@@ -99,8 +102,8 @@ void SightSetupTest::scale_percent() {
         QCOMPARE(scale::label_percent(bar), percent);
 }
 
-void SightSetupTest::startup_setup_is_the_window_at_start() {
-    const SightSetup setup = startup_setup();
+void SightSetupTest::nothing_set_is_the_window_at_start() {
+    const SightSetup setup = std::get<SightSetup>(set_up({}));
     QCOMPARE(setup.state.center_x, 44);
     QCOMPARE(setup.state.center_y, 43);
     QCOMPARE(setup.state.sight_scale, 20.0);

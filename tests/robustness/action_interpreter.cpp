@@ -66,7 +66,7 @@ ActionInterpreter::ActionInterpreter()
           [this](const QString& text, const QString& title, MessageIcon icon) {
               messages_.push_back({text, title, icon});
           })) {
-    controls_ = std::make_unique<FormControls>(*form_);
+    controls_ = std::make_unique<WindowControls>(*form_);
 
     // Connected after the window's own handlers, so each runs after them.
     for (std::size_t i = 0; i < controls_->text.size(); ++i)
@@ -333,9 +333,11 @@ std::string ActionInterpreter::check_messages(const UserAction& a, std::size_t m
             return "a message for no edited value: " + input_errors[0].text.toStdString();
         return {};
     }
-    // The last text the box was given is the outermost change: the user's
-    // own edit, or the scroll bar's value written into the box.
-    const QString& edited = text_changes_[box].back();
+    // The change the user made: an edit is signalled once the window has
+    // answered it, after the texts it puts back; a scroll bar's value is
+    // written into the box first, and the window's answers after it.
+    const QString& edited =
+        a.kind == Kind::Scroll ? text_changes_[box].front() : text_changes_[box].back();
     const double number = read_number(edited.toStdString());
     const std::string name = "Text" + std::to_string(box + 1);
     // An accepted value moves its scroll bar to the nearest integer, which the
@@ -418,7 +420,7 @@ void ActionInterpreter::fail(const std::string& what) {
     std::string report = log_.empty() ? what
                                       : "after action " + std::to_string(log_.size()) + " (" +
                                             log_.back() + "): " + what;
-    const FormControls& c = *controls_;
+    const WindowControls& c = *controls_;
     report += "\nstate:";
     for (std::size_t i = 0; i < c.text.size(); ++i)
         report += " Text" + std::to_string(i + 1) + "=" + quoted(c.text[i]->text());

@@ -81,13 +81,12 @@ private:
     std::vector<ShownMessage> messages_;
     CheckingSurface surface_;
     std::unique_ptr<Form1> form_;
-    std::unique_ptr<FormControls> controls_;
-    FormModel model_;
+    std::unique_ptr<WindowControls> controls_;
+    ExpectedForm model_;
     std::uint64_t generation_before_ = 0; // of the picture's drawing calls, before an action
 
-    // Observed during one action: the texts each box was given, innermost
-    // first, so the last one is what the user's own edit produced; and the
-    // Clicks of the two combo boxes.
+    // Observed during one action: the texts each box was given, in the order
+    // their signals came; and the Clicks of the two combo boxes.
     std::array<std::vector<QString>, 7> text_changes_;
     int combo_clicks_ = 0;
     std::array<int, 3> bars_before_{}; // VScroll1..VScroll3 before the action

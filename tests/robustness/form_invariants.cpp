@@ -53,7 +53,7 @@ std::string name_of(const QObject* object) {
 
 } // namespace
 
-FormControls::FormControls(const Form1& form) {
+WindowControls::WindowControls(const Form1& form) {
     for (int i = 0; i < 7; ++i)
         text[i] = find<QLineEdit>(form, QStringLiteral("Text%1").arg(i + 1));
     for (int i = 0; i < 3; ++i)
@@ -118,7 +118,7 @@ QString range_message(int box) {
     }
 }
 
-std::string check_form(const Form1& form, const FormControls& c, const FormModel& model) {
+std::string check_form(const Form1& form, const WindowControls& c, const ExpectedForm& model) {
     const SightState& s = form.state();
     Verdict v;
 

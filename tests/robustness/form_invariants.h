@@ -16,8 +16,8 @@ class QScrollBar;
 namespace stelovir::testing {
 
 // The controls of a window that the checks read, found once by objectName.
-struct FormControls {
-    explicit FormControls(const Form1& form);
+struct WindowControls {
+    explicit WindowControls(const Form1& form);
 
     std::array<QLineEdit*, 7> text{};  // Text1..Text7
     std::array<QScrollBar*, 4> bar{};  // VScroll1..VScroll3, HScroll1
@@ -30,7 +30,7 @@ struct FormControls {
 
 // What the checks expect beyond what the controls show: the history that the
 // enable and picture rules depend on, and the centre the pan buttons moved.
-struct FormModel {
+struct ExpectedForm {
     int center_x = 44;
     int center_y = 43;
     // The text of Combo2 at the last Click of Check2 or Combo2.
@@ -52,6 +52,7 @@ QString range_message(int box);
 // the scroll bars agree with the texts; the scale label agrees with the scale;
 // the enable and picture rules hold; the centre is where the buttons put it.
 // Returns a description of the first broken one, or an empty string.
-std::string check_form(const Form1& form, const FormControls& controls, const FormModel& model);
+std::string check_form(const Form1& form, const WindowControls& controls,
+                       const ExpectedForm& model);
 
 } // namespace stelovir::testing

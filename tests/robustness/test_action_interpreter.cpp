@@ -159,13 +159,13 @@ void ActionInterpreterTest::skips_what_a_user_cannot_reach() {
 void ActionInterpreterTest::check_form_catches_a_broken_rule() {
     ActionInterpreter interpreter;
     const Form1& form = interpreter.form();
-    const FormControls controls(form);
-    FormModel model;
+    const WindowControls controls(form);
+    ExpectedForm model;
     QCOMPARE(QString::fromStdString(check_form(form, controls, model)), QString());
 
     model.center_y = 40; // as if "По центру" had been pressed
     QVERIFY(QString::fromStdString(check_form(form, controls, model)).contains("centre"));
-    model = FormModel{};
+    model = ExpectedForm{};
     model.shown_picture = 2;
     QVERIFY(QString::fromStdString(check_form(form, controls, model)).contains("Picture1"));
 }

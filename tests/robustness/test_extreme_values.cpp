@@ -20,7 +20,7 @@ namespace {
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double pi = static_cast<double>(3.14159265358979323846f);
 
-struct Box {
+struct BoxRule {
     const char* name;
     const char* target; // Combo2 entry that enables Text7, else empty
     double low;         // accepted when low < n (or low <= n when inclusive) and n < high
@@ -30,7 +30,7 @@ struct Box {
     const char* bar; // scroll bar kept in step, or empty
 };
 
-constexpr Box boxes[] = {
+constexpr BoxRule boxes[] = {
     {"Text1", "", 99, 3001, false, 400, "VScroll1"},
     {"Text2", "", 0, 91, false, 60, "VScroll2"},
     {"Text3", "", 99, 701, false, 440, "VScroll3"},
@@ -41,7 +41,7 @@ constexpr Box boxes[] = {
     {"Text7", "Авианосец Акаги", -infinity, infinity, true, 0, ""},
 };
 
-bool passes(const Box& box, double n) {
+bool passes(const BoxRule& box, double n) {
     if (box.name == std::string_view("Text7"))
         return true;
     if (box.name == std::string_view("Text6"))
@@ -116,11 +116,11 @@ void ExtremeValuesTest::pasted() {
     QFETCH(int, box);
     QFETCH(QString, input);
     QFETCH(double, number);
-    const Box& b = boxes[box];
+    const BoxRule& b = boxes[box];
     const QString name = QString::fromLatin1(b.name);
 
     FormFixture f;
-    FormModel model;
+    ExpectedForm model;
     if (name == "Text4" || name == "Text5" || name == "Text6")
         f.click("Check1");
     if (*b.target) {
@@ -169,7 +169,7 @@ void ExtremeValuesTest::pasted() {
     CheckingSurface surface;
     f.form->drawing().replay(surface);
     QVERIFY2(surface.fault().empty(), surface.fault().c_str());
-    const std::string broken = check_form(*f.form, FormControls(*f.form), model);
+    const std::string broken = check_form(*f.form, WindowControls(*f.form), model);
     QVERIFY2(broken.empty(), broken.c_str());
 }
 

@@ -6,13 +6,20 @@
   const $ = (id) => document.getElementById(id);
   const canvas = $("sight");
   const announce = $("announce");
-  const reticleNames = ["Revi", "MK3", "MK8", "Тип 89"];
-  const targetNames = ["Круг", "Танк Т-34", "Авианосец Акаги"];
   const boxes = [1, 2, 3, 4, 5, 6, 7].map((n) => $(`Text${n}`));
 
   const urlLanguage = UrlState.language(location.search);
   PageTexts.setLanguage(urlLanguage === "en" ? "en" : "ru");
   const [core] = await Promise.all([createSightCore(), PageTexts.load()]);
+  // The form's lists, caption words, start-up values, ranges and switched
+  // controls, as the core holds them.
+  const catalogue = (() => {
+    const text = core._page_catalogue();
+    const parsed = JSON.parse(core.UTF8ToString(text));
+    core._free(text);
+    return parsed;
+  })();
+  const urlState = UrlState.forCatalogue(catalogue);
 
   let session = 0;
   let state = null;
@@ -39,9 +46,7 @@
 
   function setWords() {
     const tr = (text) => PageTexts.tr("caption", text);
-    const words = ["Высота сброса:", "Угол пикирования:", "Скорость самолета:", "Скорость цели:", "м", "град", "км/ч", "км/ч"]
-      .map(tr)
-      .join("\n");
+    const words = [...catalogue.caption.labels, ...catalogue.caption.units].map(tr).join("\n");
     const size = core.lengthBytesUTF8(words) + 1;
     const ptr = core._malloc(size);
     core.stringToUTF8(words, ptr, size);
@@ -49,7 +54,8 @@
     core._free(ptr);
   }
 
-  let dpi = SightCanvas.dpiFor(window.devicePixelRatio);
+  const dpiFor = (ratio) => SightCanvas.dpiFor(ratio, catalogue.ranges.dpi);
+  let dpi = dpiFor(window.devicePixelRatio);
   function paint() {
     const lines = SightCanvas.paint(core, session, canvas, dpi);
     const label = [PageTexts.tr("stelovir::Form1", "Изображение прицела"), ...lines].join(". ");
@@ -73,8 +79,12 @@
     set($("Combo2"), "value", answer.target);
     set($("Check1"), "checked", answer.errors);
     set($("Check2"), "checked", answer.marker);
-    ["Text4", "Text5", "Text6", "Text7", "Combo2"].forEach((id) => set($(id), "disabled", !answer.enabled[id]));
-    $("Label10").classList.toggle("disabled", !answer.enabled.Label10);
+    // A label is shown disabled; a control is disabled.
+    for (const id of catalogue.switchable) {
+      const control = $(id);
+      if (control instanceof HTMLLabelElement) control.classList.toggle("disabled", !answer.enabled[id]);
+      else set(control, "disabled", !answer.enabled[id]);
+    }
     for (const box of shownMessages) {
       $(`${box}-message`).textContent = "";
       $(box).removeAttribute("aria-invalid");
@@ -126,7 +136,7 @@
       writeUrl();
       pendingPush = true;
     }
-    pendingUrl = location.pathname + UrlState.query(answer, PageTexts.language());
+    pendingUrl = location.pathname + urlState.query(answer, PageTexts.language());
     editing = typing;
     clearTimeout(urlTimer);
     urlTimer = setTimeout(writeUrl, 250);
@@ -140,7 +150,7 @@
     setWords();
     let answer = null;
     const pending = [];
-    for (const [action, a = 0, b = 0, text = ""] of UrlState.actions(location.search)) {
+    for (const [action, a = 0, b = 0, text = ""] of urlState.actions(location.search)) {
       answer = call(action, a, b, text);
       pending.push(...answer.messages);
     }
@@ -165,11 +175,11 @@
     const language = $("language");
     language.textContent = en ? "Русский" : "English";
     language.lang = en ? "ru" : "en";
-    const fill = (select, names) => {
-      select.replaceChildren(...names.map((name) => new Option(PageTexts.tr("lists", name), name)));
+    const fill = (select, entries) => {
+      select.replaceChildren(...entries.map(({ name }) => new Option(PageTexts.tr("lists", name), name)));
     };
-    fill($("Combo1"), reticleNames);
-    fill($("Combo2"), targetNames);
+    fill($("Combo1"), catalogue.reticles);
+    fill($("Combo2"), catalogue.targets);
     if (state) {
       $("Combo1").value = state.reticle;
       $("Combo2").value = state.target;
@@ -252,7 +262,7 @@
     applyLanguage();
     setWords();
     writeUrl();
-    history.replaceState(null, "", location.pathname + UrlState.query(state, PageTexts.language()));
+    history.replaceState(null, "", location.pathname + urlState.query(state, PageTexts.language()));
     paint();
   });
   window.addEventListener("popstate", () => {
@@ -267,7 +277,7 @@
     matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener(
       "change",
       () => {
-        dpi = SightCanvas.dpiFor(window.devicePixelRatio);
+        dpi = dpiFor(window.devicePixelRatio);
         paint();
         watchRatio();
       },

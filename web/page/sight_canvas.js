@@ -20,10 +20,11 @@ const SightCanvas = (() => {
     return metrics;
   }
 
-  // The dots per inch that give the screen's pixel ratio, as the command
-  // line's --dpi takes them.
-  function dpiFor(ratio) {
-    return Math.min(1200, Math.max(96, Math.round(96 * (ratio || 1))));
+  // The dots per inch that give the screen's pixel ratio (a CSS pixel is a
+  // 96th of an inch), within the range [lowest, highest] a picture is drawn
+  // at, as the command line's --dpi takes them.
+  function dpiFor(ratio, [lowest, highest]) {
+    return Math.min(highest, Math.max(lowest, Math.round(96 * (ratio || 1))));
   }
 
   // Draws the picture; answers the caption's lines and the box they cover,

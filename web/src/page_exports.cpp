@@ -1,16 +1,21 @@
 // The page's entry points into the core: plain C functions on a session the
 // page creates once and hands back with every call.
+#include "inputs/form_catalogue.h"
+#include "inputs/input_fields.h"
 #include "page_form.h"
-#include "page_inputs.h"
 #include "pixel_surface.h"
+#include "redraw/routine_table.h"
 #include "surface/json_text.h"
 #include "surface/picture_size.h"
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
-#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -33,11 +38,10 @@ struct PageSession {
 };
 
 // A surface of the size, the one kept if it has that size.
-PixelSurface& surface_of(std::unique_ptr<PixelSurface>& kept, int width, int height,
-                         double pixels_per_mm, double line_height_px) {
-    if (!kept || kept->width() != width || kept->height() != height ||
-        kept->pixels_per_mm() != pixels_per_mm)
-        kept = std::make_unique<PixelSurface>(width, height, pixels_per_mm, line_height_px);
+PixelSurface& surface_of(std::unique_ptr<PixelSurface>& kept, const PictureSize& size,
+                         double line_height_px) {
+    if (!kept || kept->size() != size)
+        kept = std::make_unique<PixelSurface>(size, line_height_px);
     kept->set_line_height(line_height_px);
     return *kept;
 }
@@ -53,22 +57,6 @@ void to_rgba(const std::vector<std::uint32_t>& words, std::vector<std::uint8_t>&
     }
 }
 
-// The caption's words with each label and unit as written replaced by the
-// page's own, spaced as the core spaces them.
-CaptionWords page_caption_words(const std::vector<std::string>& shown) {
-    CaptionWords words = caption_words();
-    const auto replace = [](std::string& word, std::string_view written, const std::string& by) {
-        const std::size_t at = word.find(written);
-        if (at != std::string::npos)
-            word.replace(at, written.size(), by);
-    };
-    for (std::size_t i = 0; i < caption_labels.size(); ++i) {
-        replace(words.before[i], caption_labels[i], shown[i]);
-        replace(words.after[i], caption_units[i], shown[caption_labels.size() + i]);
-    }
-    return words;
-}
-
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -77,49 +65,129 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
-// The controls the check boxes and the target list enable, by their ids on
-// the page.
-constexpr std::array<std::pair<Switchable, std::string_view>, 6> switchable_names{{
-    {Switchable::Text4, "Text4"},
-    {Switchable::Text5, "Text5"},
-    {Switchable::Text6, "Text6"},
-    {Switchable::Text7, "Text7"},
-    {Switchable::Label10, "Label10"},
-    {Switchable::Combo2, "Combo2"},
-}};
+// Appends a list of texts as a JSON array.
+template <typename Texts> void append_texts(std::string& out, const Texts& texts) {
+    out += '[';
+    bool first = true;
+    for (const auto& text : texts) {
+        out += (first ? "" : ",") + json_string(std::string(text));
+        first = false;
+    }
+    out += ']';
+}
+
+template <typename Table> void append_entries(std::string& out, const Table& table) {
+    out += '[';
+    for (std::size_t i = 0; i < table.size(); ++i)
+        out += (i > 0 ? ",{\"name\":" : "{\"name\":") + json_string(std::string(table[i].name)) +
+               ",\"short\":" + json_string(std::string(table[i].short_name)) + "}";
+    out += ']';
+}
+
+// What the controls show, and where the reticle centre is.
+void append_controls(std::string& out, const FormModel& form) {
+    const FormControls& c = form.controls();
+    out += "\"texts\":";
+    append_texts(out, c.texts);
+    out += ",\"bars\":[" + std::to_string(c.bar(Bar::VScroll1)) + "," +
+           std::to_string(c.bar(Bar::VScroll2)) + "," + std::to_string(c.bar(Bar::VScroll3)) + "]";
+    out += ",\"scale\":" + std::to_string(c.bar(Bar::HScroll1));
+    out += ",\"scaleLabel\":" + json_string(c.label8);
+    out += ",\"reticle\":" + json_string(c.list(List::Combo1));
+    out += ",\"target\":" + json_string(c.list(List::Combo2));
+    out += std::string(",\"errors\":") + (c.ticked(Check::Check1) ? "true" : "false");
+    out += std::string(",\"marker\":") + (c.ticked(Check::Check2) ? "true" : "false");
+    out += ",\"enabled\":{";
+    for (std::size_t i = 0; i < switchable_count; ++i)
+        out += (i > 0 ? ",\"" : "\"") +
+               std::string(catalogue::control_name(static_cast<Switchable>(i))) +
+               "\":" + (c.enabled[i] ? "true" : "false");
+    out += "}";
+    out += ",\"center\":[" + std::to_string(form.state().center_x) + "," +
+           std::to_string(form.state().center_y) + "]";
+}
 
 // The controls as they stand, and what the last action did.
-std::string describe(PageSession& s) {
+std::string describe(const PageSession& s) {
     const PageForm& f = s.form;
-    const ControlView controls = f.controls();
-    std::string out = "{\"texts\":[";
-    for (int box = 1; box <= 7; ++box)
-        out += (box > 1 ? "," : "") + json_string(f.text(box));
-    out += "],\"bars\":[" + std::to_string(f.bar(1)) + "," + std::to_string(f.bar(2)) + "," +
-           std::to_string(f.bar(3)) + "]";
-    out += ",\"scale\":" + std::to_string(f.scale_bar());
-    out += ",\"scaleLabel\":" + json_string(f.scale_label());
-    out += ",\"reticle\":" + json_string(controls.Combo1);
-    out += ",\"target\":" + json_string(controls.Combo2);
-    out += std::string(",\"errors\":") + (controls.Check1 ? "true" : "false");
-    out += std::string(",\"marker\":") + (controls.Check2 ? "true" : "false");
-    out += ",\"enabled\":{";
-    for (std::size_t i = 0; i < switchable_names.size(); ++i)
-        out += (i > 0 ? ",\"" : "\"") + std::string(switchable_names[i].second) +
-               "\":" + (f.enabled(switchable_names[i].first) ? "true" : "false");
-    out += "}";
-    out +=
-        ",\"center\":[" + std::to_string(f.center_x()) + "," + std::to_string(f.center_y()) + "]";
+    std::string out = "{";
+    append_controls(out, f.form());
     out += std::string(",\"pictureChanged\":") + (f.picture_changed() ? "true" : "false");
     out += ",\"messages\":[";
     bool first = true;
-    for (const InputMessage& m : s.form.take_messages()) {
-        out += (first ? "" : ",") + std::string("{\"box\":") + json_string(m.box) +
-               ",\"text\":" + json_string(m.text) + "}";
+    for (const NumberField* field : f.messages()) {
+        out += (first ? "" : ",") + std::string("{\"box\":") +
+               json_string(std::string(catalogue::control_name(box_of(*field)))) +
+               ",\"text\":" + json_string(field->message) + "}";
         first = false;
     }
     out += "]}";
     return out;
+}
+
+// The form's facts the page shows: the lists' entries, the caption's words
+// as written, the controls as Load leaves them, the ranges a link may name
+// and the names of the controls that are enabled and disabled.
+std::string catalogue_json() {
+    std::string out = "{\"reticles\":";
+    append_entries(out, reticle_routines);
+    out += ",\"targets\":";
+    append_entries(out, target_routines);
+    out += ",\"caption\":{\"labels\":";
+    append_texts(out, caption_labels);
+    out += ",\"units\":";
+    append_texts(out, caption_units);
+    out += "},\"startup\":{";
+    append_controls(out, loaded_form());
+    out += "},\"ranges\":{\"dpi\":[" + std::to_string(catalogue::lowest_dpi) + "," +
+           std::to_string(catalogue::highest_dpi) +
+           "],\"centre\":" + std::to_string(catalogue::centre_reach) + ",\"scale\":[" +
+           std::to_string(scale::bar_minimum) + "," + std::to_string(scale::bar_maximum) + "]}";
+    out += ",\"switchable\":[";
+    for (std::size_t i = 0; i < switchable_count; ++i)
+        out += (i > 0 ? ",\"" : "\"") +
+               std::string(catalogue::control_name(static_cast<Switchable>(i))) + "\"";
+    out += "]}";
+    return out;
+}
+
+// The action an answer of the page names, if it names one: "text" (box a,
+// text), "bar" (bar a to value b), "scale" (to a), "percent" (the scale
+// whose label shows a per cent), "errors" and "marker" (ticked a), "reticle"
+// and "target" (the entry's name as text), "move" (the centre button named
+// by text: "up", "right", "left", "down", "recentre"), "centre" (at a, b).
+std::optional<FormAction> action_named(std::string_view what, int a, int b, const char* text) {
+    if (what == "text" && a >= 1 && a <= static_cast<int>(box_count))
+        return TextEdited{static_cast<Box>(a - 1), text};
+    if (what == "bar" && a >= 1 && a <= 3)
+        return BarMoved{static_cast<Bar>(a - 1), b};
+    if (what == "scale")
+        return BarMoved{Bar::HScroll1, a};
+    if (what == "percent") {
+        if (const std::optional<int> bar = scale::bar_for_percent(a))
+            return BarMoved{Bar::HScroll1, *bar};
+        return std::nullopt;
+    }
+    if (what == "errors" || what == "marker")
+        return BoxTicked{what == "errors" ? Check::Check1 : Check::Check2, a != 0};
+    if (what == "reticle" || what == "target")
+        return EntryPicked{what == "reticle" ? List::Combo1 : List::Combo2, text};
+    if (what == "move") {
+        static constexpr std::array<std::pair<std::string_view, Button>, 5> buttons{{
+            {"up", Button::Command5},
+            {"right", Button::Command6},
+            {"left", Button::Command7},
+            {"down", Button::Command8},
+            {"recentre", Button::Command9},
+        }};
+        for (const auto& [named, button] : buttons)
+            if (named == text)
+                return ButtonClicked{button};
+        return std::nullopt;
+    }
+    if (what == "centre")
+        return CentrePlaced{a, b};
+    return std::nullopt;
 }
 
 } // namespace
@@ -138,48 +206,39 @@ EMSCRIPTEN_KEEPALIVE void page_destroy(PageSession* session) {
     delete session;
 }
 
+// The form's facts, as JSON (see catalogue_json), in memory the caller frees.
+EMSCRIPTEN_KEEPALIVE char* page_catalogue() {
+    const std::string json = stelovir::web::catalogue_json();
+    char* copy = static_cast<char*>(std::malloc(json.size() + 1));
+    if (copy != nullptr)
+        std::memcpy(copy, json.c_str(), json.size() + 1);
+    return copy;
+}
+
 // The caption's four labels and four units in the page's language, one a
 // line.
 EMSCRIPTEN_KEEPALIVE void page_set_words(PageSession* session, const char* words) {
     const std::vector<std::string> lines = stelovir::web::lines_of(words);
     if (lines.size() != stelovir::caption_labels.size() + stelovir::caption_units.size())
         return;
-    session->words = stelovir::web::page_caption_words(lines);
+    std::array<std::string, 4> labels;
+    std::array<std::string, 4> units;
+    std::copy_n(lines.begin(), 4, labels.begin());
+    std::copy_n(lines.begin() + 4, 4, units.begin());
+    session->words = stelovir::caption_words(labels, units);
 }
 
-// One user action: "text" (box a, text), "bar" (bar a to value b), "scale"
-// (to a), "percent" (the scale whose label shows a per cent, if one does), "errors" and "marker"
-// (ticked a), "reticle" and "target" (the entry's name as text), "move" (the centre button named by
-// text: "up", "right", "left", "down", "recentre"), "centre" (at a, b), "refresh" (a full redraw).
-// Answers the controls and the messages as JSON.
+// One user action, see action_named, or "refresh" (a full redraw). Answers
+// the controls and the messages as JSON.
 EMSCRIPTEN_KEEPALIVE const char* page_act(PageSession* session, const char* action, int a, int b,
                                           const char* text) {
     stelovir::web::PageForm& f = session->form;
-    const std::string what = action;
+    const std::string_view what = action;
     f.begin_action();
-    if (what == "text")
-        f.type_text(a, text);
-    else if (what == "bar")
-        f.move_bar(a, b);
-    else if (what == "scale")
-        f.move_scale(a);
-    else if (what == "percent")
-        f.show_percent(a);
-    else if (what == "errors")
-        f.tick_errors(a != 0);
-    else if (what == "marker")
-        f.tick_target(a != 0);
-    else if (what == "reticle")
-        f.pick_reticle(text);
-    else if (what == "target")
-        f.pick_target(text);
-    else if (what == "move") {
-        if (const auto move = stelovir::web::centre_move_named(text))
-            f.move_centre(*move);
-    } else if (what == "centre")
-        f.place_centre(a, b);
-    else if (what == "refresh")
+    if (what == "refresh")
         f.refresh();
+    else if (const auto named = stelovir::web::action_named(what, a, b, text))
+        f.act(*named);
     session->answer = stelovir::web::describe(*session);
     return session->answer.c_str();
 }
@@ -194,23 +253,19 @@ EMSCRIPTEN_KEEPALIVE const char* page_state(PageSession* session) {
 // line_height_px apart. Answers its size, where its RGBA pixels are, where
 // the band drawn over the caption is (0 for none) and the caption's lines.
 EMSCRIPTEN_KEEPALIVE const char* page_draw(PageSession* session, int dpi, double line_height_px) {
-    const double scale = dpi / 96.0;
-    const int width = static_cast<int>(std::ceil(stelovir::sight_width_px * scale));
-    const int height = static_cast<int>(std::ceil(stelovir::sight_height_px * scale));
-    const double pixels_per_mm = stelovir::pixels_per_mm_at_96_dpi * scale;
+    const stelovir::PictureSize size = stelovir::picture_size_at_dpi(dpi);
     stelovir::web::PixelSurface& picture =
-        stelovir::web::surface_of(session->picture, width, height, pixels_per_mm, line_height_px);
+        stelovir::web::surface_of(session->picture, size, line_height_px);
     const bool band_over = session->form.band_over_caption();
     stelovir::web::PixelSurface* overlay =
-        band_over ? &stelovir::web::surface_of(session->overlay, width, height, pixels_per_mm,
-                                               line_height_px)
-                  : nullptr;
+        band_over ? &stelovir::web::surface_of(session->overlay, size, line_height_px) : nullptr;
     session->form.draw(picture, overlay, session->words);
     stelovir::web::to_rgba(picture.pixels(), session->rgba);
     if (band_over)
         stelovir::web::to_rgba(overlay->pixels(), session->overlay_rgba);
     std::string out =
-        "{\"width\":" + std::to_string(width) + ",\"height\":" + std::to_string(height) +
+        "{\"width\":" + std::to_string(size.width_px) +
+        ",\"height\":" + std::to_string(size.height_px) +
         ",\"pixels\":" + std::to_string(reinterpret_cast<std::uintptr_t>(session->rgba.data())) +
         ",\"overlay\":" +
         std::to_string(band_over ? reinterpret_cast<std::uintptr_t>(session->overlay_rgba.data())

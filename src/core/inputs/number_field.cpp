@@ -70,7 +70,8 @@ void store_member(SightState& state, const NumberField& field, double value) {
 
 TextChange text_changed(const NumberField& field, std::string_view text) {
     const double number = read_number(text);
-    TextChange change{.member = field.member(number)};
+    TextChange change;
+    change.member = field.member(number);
     if (field.accepts(change.member)) {
         // A box with a bar leaves the redraw to the bar's handler, which runs
         // only when the bar moves.
@@ -95,94 +96,6 @@ BarChange bar_changed(const NumberField& field, int position) {
     return {.member = static_cast<double>(position),
             .text = integer_text(position),
             .reread = field.unit != MemberUnit::as_typed};
-}
-
-namespace {
-
-// The box and its bar with the window's nesting: a change to either raises
-// the other's handler inside the change.
-class BoxCascade {
-public:
-    BoxCascade(const NumberField& field, const NumberBox& box)
-        : field_(field) {
-        outcome_.box = box;
-    }
-
-    void user_sets_text(std::string_view text) {
-        outcome_.box.text = text;
-        text_change();
-    }
-
-    void user_sets_bar(int position) {
-        if (field_.has_bar())
-            set_bar(position);
-    }
-
-    const BoxOutcome& outcome() const { return outcome_; }
-
-private:
-    void set_text(const std::string& text) {
-        if (text == outcome_.box.text)
-            return;
-        outcome_.box.text = text;
-        text_change();
-    }
-
-    void set_bar(int position) {
-        if (position == outcome_.box.bar)
-            return;
-        outcome_.box.bar = position;
-        bar_change();
-    }
-
-    void text_change() {
-        const TextChange change = text_changed(field_, outcome_.box.text);
-        outcome_.box.member = change.member;
-        if (change.bar)
-            set_bar(*change.bar);
-        if (change.message) {
-            outcome_.message = change.message;
-            ++outcome_.messages;
-        }
-        if (change.put_back)
-            set_text(*change.put_back);
-        if (change.member_after_put_back)
-            outcome_.box.member = *change.member_after_put_back;
-        if (change.redraw)
-            ++outcome_.redraws;
-    }
-
-    void bar_change() {
-        const BarChange change = bar_changed(field_, outcome_.box.bar);
-        outcome_.box.member = change.member;
-        set_text(change.text);
-        if (change.reread)
-            outcome_.box.member = member_of_text(field_, outcome_.box.text);
-        ++outcome_.redraws;
-    }
-
-    const NumberField& field_;
-    BoxOutcome outcome_;
-};
-
-} // namespace
-
-BoxOutcome paste_into(const NumberField& field, const NumberBox& before, std::string_view text) {
-    BoxCascade cascade(field, before);
-    cascade.user_sets_text(text);
-    return cascade.outcome();
-}
-
-BoxOutcome scroll_bar_to(const NumberField& field, const NumberBox& before, int position) {
-    BoxCascade cascade(field, before);
-    cascade.user_sets_bar(position);
-    return cascade.outcome();
-}
-
-NumberBox startup_box(const NumberField& field) {
-    return {.text = integer_text(field.put_back),
-            .bar = field.has_bar() ? field.put_back : 0,
-            .member = field.member(field.put_back)};
 }
 
 } // namespace stelovir

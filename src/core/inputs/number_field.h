@@ -1,14 +1,8 @@
 #pragma once
 
-// The rules of the window's inputs, in plain C++ for every face of the
-// program: each handler's function below takes what the control now shows
-// and returns what the handler does, as steps to apply in order. Where a
-// step sets a control to a value other than the one it shows, the caller
-// runs that control's handler at once, inside the step, before the next one,
-// as the window's controls do (setting a text raises its Change handler);
-// a step that leaves a control as it was raises nothing. The boxes are the
-// fields of input_fields.h; the check boxes, lists and centre buttons are in
-// option_controls.h and centre_moves.h.
+// The rule of each of the form's number boxes, and what their handlers do
+// with a text or a scroll bar position; the form model (form_model.h) runs
+// them. The boxes are the fields of input_fields.h.
 
 #include "sight/sight_state.h"
 
@@ -68,20 +62,10 @@ double member_of_text(const NumberField& field, std::string_view text);
 double member_in(const SightState& state, const NumberField& field);
 void store_member(SightState& state, const NumberField& field, double value);
 
-// What the Change handler of a number box does, given the text the box holds
-// now. A caller applies the steps in this order, each only when present:
-//   1. store member (store_member);
-//   2. set the scroll bar to bar; a bar that moves raises its own Change
-//      handler (bar_changed) inside this step, and one already there nothing;
-//   3. show message (as written, in Russian; context "inputs") in a modal
-//      error box titled "Ошибка ввода данных", waiting until it is closed;
-//   4. put put_back into the box; the new text raises this handler again, on
-//      the put-back text, inside this step;
-//   5. store member_after_put_back;
-//   6. redraw the picture when redraw is set.
-// An accepted number fills steps 1 and 2 for a box with a scroll bar (the
-// bar's handler redraws), steps 1 and 6 for one without; a rejected one fills
-// steps 1, 3 and 4, and for the dive angle also 5 and 6.
+// What the Change handler of a number box does with the text it holds now:
+// the member to store; for an accepted number, where its scroll bar goes, or
+// a redraw for a box without one; for a rejected one, the message, the text
+// put back and, for the dive angle, the member stored once more and a redraw.
 struct TextChange {
     double member = 0;
     std::optional<int> bar;
@@ -92,50 +76,15 @@ struct TextChange {
 };
 TextChange text_changed(const NumberField& field, std::string_view text);
 
-// What the Change handler of a number box's scroll bar does, given the bar's
-// new position. A caller applies, in this order:
-//   1. store member (for the dive angle the position in degrees, for the
-//      moment);
-//   2. put text into the box; a text that differs from the box's raises the
-//      box's Change handler (text_changed) inside this step;
-//   3. when reread is set, store member_of_text of the box's text as it now
-//      stands, which turns the degrees into radians;
-//   4. redraw the picture.
+// What the Change handler of a number box's scroll bar does at a position:
+// the member to store (for the dive angle the position in degrees, for the
+// moment), the text for the box, and whether the member is then read back
+// from the box, which turns degrees into radians. It then redraws.
 struct BarChange {
     double member = 0;
     std::string text;
     bool reread = false;
 };
 BarChange bar_changed(const NumberField& field, int position);
-
-// A number box and its scroll bar as they stand.
-struct NumberBox {
-    std::string text;
-    int bar = 0; // ignored for a box without a scroll bar
-    double member = 0;
-};
-
-// The box as start-up leaves it: its put-back text, its bar there too.
-NumberBox startup_box(const NumberField& field);
-
-// What a user's change to a box or its bar comes to once the handlers above
-// have run as the window runs them, every change they make to the box or its
-// bar raising the other's handler at once (a text or a position it already
-// has raises nothing).
-struct BoxOutcome {
-    NumberBox box;                 // the box, its bar and its member afterwards
-    const char* message = nullptr; // the last message shown, if any was
-    int messages = 0;              // how many were shown
-    int redraws = 0;               // how many redraws ran
-};
-
-// A text pasted whole into the box (or typed, one edit): the box's handler
-// runs even when the text is the one it held.
-BoxOutcome paste_into(const NumberField& field, const NumberBox& before, std::string_view text);
-
-// The box's scroll bar moved by the user to position, inside the bar's
-// range; a position where the bar stands already, or a box without a scroll
-// bar, changes nothing.
-BoxOutcome scroll_bar_to(const NumberField& field, const NumberBox& before, int position);
 
 } // namespace stelovir

@@ -23,13 +23,10 @@ struct Enabling {
     bool enabled;
 };
 
-// What the Click handler of a check box or of the target list does. A
-// caller applies, in this order:
-//   1. each enabling, in the order given (a control may be enabled and then
-//      disabled again);
-//   2. when draw_band_over is set, draws the error band over the picture
-//      already shown (sight_err with the state's three errors), no redraw;
-//   3. when redraw is set, redraws the picture.
+// What the Click handler of a check box or of the target list does, in this
+// order: each enabling, in the order given (a control may be enabled and
+// then disabled again); the error band drawn over the picture already shown,
+// without a redraw; a redraw.
 struct OptionChange {
     std::vector<Enabling> enablings;
     bool draw_band_over = false;

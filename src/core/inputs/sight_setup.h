@@ -19,11 +19,6 @@ struct SightSetup {
     ControlView controls;
 };
 
-// The window as start-up leaves it, before its picture solves anything:
-// 400 m, 60 degrees, 440 km/h, scale 20, reticle centre (44, 43) mm, Revi,
-// no target marker, no error band.
-SightSetup startup_setup();
-
 // Inputs set one by one from start-up; an absent one keeps its start-up
 // value. Numbers are texts, read as their boxes read them.
 struct InputTexts {
@@ -45,12 +40,13 @@ struct InputRejection {
     std::string text;
 };
 
-// The setup the window reaches from start-up when each given input is set
-// as a user sets it: a number pasted whole into its box (the box's rules
-// apply, its scroll bar rounding to a whole number as it does), an entry
-// picked from its list, a box ticked, the scale bar moved, the centre panned.
-// Each input has controls of its own, so the order does not change the
-// result. The first input its box rejects is returned instead.
+// The setup the form reaches from start-up when a user sets each given input
+// in turn: the scale bar moved, each number pasted whole into its box (the
+// box's rules apply, its scroll bar rounding to a whole number as it does),
+// the marker ticked and its target picked, the band ticked and its errors
+// pasted, the centre placed, the reticle picked. Each input has controls of
+// its own, so the order does not change the result. The first input its box
+// rejects is returned instead.
 std::variant<SightSetup, InputRejection> set_up(const InputTexts& inputs);
 
 } // namespace stelovir

@@ -3,13 +3,21 @@
 namespace stelovir {
 
 CaptionWords caption_words(ShownCaptionText shown) {
-    const auto text = [shown](const char* written) {
-        return shown ? shown(written) : std::string(written);
-    };
-    CaptionWords words;
+    std::array<std::string, 4> labels;
+    std::array<std::string, 4> units;
     for (std::size_t i = 0; i < caption_labels.size(); ++i) {
-        words.before[i] = ' ' + text(caption_labels[i]) + ' ';
-        words.after[i] = ' ' + text(caption_units[i]);
+        labels[i] = shown ? shown(caption_labels[i]) : std::string(caption_labels[i]);
+        units[i] = shown ? shown(caption_units[i]) : std::string(caption_units[i]);
+    }
+    return caption_words(labels, units);
+}
+
+CaptionWords caption_words(const std::array<std::string, 4>& labels,
+                           const std::array<std::string, 4>& units) {
+    CaptionWords words;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        words.before[i] = ' ' + labels[i] + ' ';
+        words.after[i] = ' ' + units[i];
     }
     return words;
 }

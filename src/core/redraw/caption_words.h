@@ -32,5 +32,9 @@ using ShownCaptionText = std::string (*)(const char* written);
 // The labels and units spaced as the caption spaces them, each as shown
 // gives it; without shown, as written, in Russian.
 CaptionWords caption_words(ShownCaptionText shown = nullptr);
+// The same for labels and units already in the language shown, in the
+// order of caption_labels and caption_units.
+CaptionWords caption_words(const std::array<std::string, 4>& labels,
+                           const std::array<std::string, 4>& units);
 
 } // namespace stelovir

@@ -16,21 +16,29 @@
 namespace stelovir {
 
 constinit const std::array<ReticleRoutine, 4> reticle_routines{{
-    {.name = STELOVIR_TRANSLATABLE("lists", "Revi"), .draw = Sight_revi},
+    {.name = STELOVIR_TRANSLATABLE("lists", "Revi"), .short_name = "revi", .draw = Sight_revi},
     {.name = STELOVIR_TRANSLATABLE("lists", "MK3"),
+     .short_name = "mk3",
      .draw = [](SightState& s, Surface& b) { sight_mk3(s, b); }},
     {.name = STELOVIR_TRANSLATABLE("lists", "MK8"),
+     .short_name = "mk8",
      .draw = [](SightState& s, Surface& b) { sight_mk8(s, b); }},
     {.name = STELOVIR_TRANSLATABLE("lists", "Тип 89"),
+     .short_name = "type89",
      .draw = [](SightState& s, Surface& b) { sight_type89(s, b); }},
 }};
 
 constinit const std::array<TargetRoutine, 3> target_routines{{
     {.name = STELOVIR_TRANSLATABLE("lists", "Круг"),
+     .short_name = "circle",
      .draw = [](const SightState& s, const ControlView&, Surface& b) { trg_circle(s, b); },
      .outline = {}},
-    {.name = STELOVIR_TRANSLATABLE("lists", "Танк Т-34"), .draw = trg_t34, .outline = t34_outline},
+    {.name = STELOVIR_TRANSLATABLE("lists", "Танк Т-34"),
+     .short_name = "tank",
+     .draw = trg_t34,
+     .outline = t34_outline},
     {.name = STELOVIR_TRANSLATABLE("lists", "Авианосец Акаги"),
+     .short_name = "carrier",
      .draw = trg_avianosec_AKAGI,
      .outline = akagi_outline},
 }};

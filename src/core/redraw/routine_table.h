@@ -14,6 +14,7 @@ namespace stelovir {
 // A reticle as the list of reticles names it, and the routine that draws it.
 struct ReticleRoutine {
     std::string_view name;
+    std::string_view short_name; // for links and the command line: "revi"
     void (*draw)(SightState& state, Surface& bomb_sight);
 };
 
@@ -21,6 +22,7 @@ struct ReticleRoutine {
 // the outline it draws; the circle has no outline and takes no speed.
 struct TargetRoutine {
     std::string_view name;
+    std::string_view short_name; // "circle"
     void (*draw)(const SightState& state, const ControlView& controls, Surface& bomb_sight);
     std::span<const OutlineSegment> outline;
 };
