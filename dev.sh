@@ -13,8 +13,9 @@ package_tools=(dpkg-dev file)
 # window on a real X server, under a window manager.
 check_tools=(lintian xvfb xauth xdotool x11-utils poppler-utils devscripts openbox imagemagick wmctrl)
 # The web page: the core built to WebAssembly, tested in headless Chromium
-# driven from node (npm is its own package where nodejs does not bring it).
-web_packages=(emscripten chromium nodejs)
+# driven from node (npm is its own package where nodejs does not bring it);
+# fonttools and python3-brotli cut the caption's font for it.
+web_packages=(emscripten chromium nodejs fonttools python3-brotli fonts-dejavu-core)
 build_dir=${BUILD_DIR:-build}
 web_build_dir=${WEB_BUILD_DIR:-build-web}
 
