@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds and runs: bash dev.sh run|test|bench|package|web
+# Sets up a Debian 12 machine, builds and runs: bash dev.sh run|test|live-test|bench|package|web
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,12 +12,19 @@ package_tools=(dpkg-dev file)
 # Checks the tests run when these are present: lintian on the package, the
 # window on a real X server, under a window manager.
 check_tools=(lintian xvfb xauth xdotool x11-utils poppler-utils devscripts openbox imagemagick wmctrl)
+# The window on a Wayland compositor; a Russian locale built for a number
+# test; the writer's tests: ACLs, a FUSE file system (python3-fusepy), and
+# the skip report that reads CTest's results (python3).
+check_tools+=(weston locales acl python3 python3-fusepy e2fsprogs)
 # The web page: the core built to WebAssembly, tested in headless Chromium
 # driven from node (npm is its own package where nodejs does not bring it);
 # fonttools and python3-brotli cut the caption's font for it.
 web_packages=(emscripten chromium nodejs fonttools python3-brotli fonts-dejavu-core)
 build_dir=${BUILD_DIR:-build}
 web_build_dir=${WEB_BUILD_DIR:-build-web}
+# The live sight against a real simulator: FlightGear (1.8 GB) on a virtual
+# display with a private session bus, in a network namespace of its own.
+live_packages=(flightgear xvfb dbus curl python3 iproute2 util-linux)
 
 source scripts/install_missing.sh
 source scripts/test_jobs.sh
@@ -52,7 +59,11 @@ run)
 test)
     install_missing "${package_tools[@]}" "${check_tools[@]}"
     build
-    ctest --test-dir "$build_dir" --output-on-failure --parallel "$test_jobs"
+    ctest --test-dir "$build_dir" --output-on-failure --parallel "$test_jobs" \
+        --output-junit "$PWD/$build_dir/test-results.xml" --test-output-size-passed 4000000
+    # Every skip is listed; with STELOVIR_NO_SKIPS (CI) one not allowed fails.
+    /usr/bin/python3 scripts/skipped_tests.py "$build_dir/test-results.xml" --run plain \
+        --allowed .ci/allowed_skips ${STELOVIR_NO_SKIPS:+--fail}
     build_web
     web_modules
     # The page against the command line's pictures, its inputs, its address,
@@ -67,11 +78,18 @@ bench)
     "$build_dir/bench/stelovir_bench" "${@:2}" || status=$?
     # Whole commands as processes: render against the floor, table of 100 000 rows.
     "$build_dir/bench/stelovir_bench_cli" || status=$?
+    # The live command at 60 Hz: send to line out, and bursts without backlog.
+    "$build_dir/bench/stelovir_bench_live" || status=$?
     # The page in headless Chromium: first picture, one input step, size.
     build_web
     web_modules
     STELOVIR_SITE="$PWD/$web_build_dir/site" timeout 600 node web/bench/page_bench.mjs || status=$?
     exit "$status"
+    ;;
+live-test)
+    install_missing "${live_packages[@]}"
+    build
+    timeout 600 bash tests/live/end_to_end.sh "$build_dir/stelovir" "${2:-}"
     ;;
 web)
     build_web
@@ -83,7 +101,7 @@ package)
     (cd "$build_dir" && cpack -G DEB)
     ;;
 *)
-    echo "usage: bash dev.sh run|test|bench|package|web [PORT]" >&2
+    echo "usage: bash dev.sh run|test|live-test|bench|package|web [PORT]" >&2
     exit 2
     ;;
 esac

@@ -14,12 +14,14 @@ set(below_inputs redraw reticles targets sight pixels surface)
 set(core inputs redraw reticles targets sight pixels surface)
 set(below_language ${core})
 set(below_output ${core} language)
+# The live sight's sources: plain C++ beside the core, on the core alone.
+set(below_live ${core})
 set(below_raster pixels surface)
 set(below_vector raster pixels surface)
 set(below_resources surface)
 set(below_form ${core} language output raster resources)
-set(below_cli ${core} language output raster vector)
-set(below_app cli form ${core} language output raster vector resources)
+set(below_cli ${core} language output raster vector live)
+set(below_app cli form ${core} language output raster vector resources live)
 # The folders that build into the core, which links no Qt.
 set(plain_folders ${core})
 

@@ -18,7 +18,8 @@ install_missing "${packages[@]}"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DSTELOVIR_BUILD_FUZZ=ON -DSTELOVIR_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build_dir" --parallel "$jobs" --target fuzz_number_text fuzz_form fuzz_command_line
+cmake --build "$build_dir" --parallel "$jobs" --target fuzz_number_text fuzz_form fuzz_command_line \
+    fuzz_live_packets
 
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -26,7 +27,7 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/robustness/lsan.supp:print_suppressi
 export QT_QPA_PLATFORM=offscreen
 
 # target, longest input in bytes
-targets=("number_text 4096" "form 1024" "command_line 1024")
+targets=("number_text 4096" "form 1024" "command_line 1024" "live_packets 8192")
 failed=0
 for entry in "${targets[@]}"; do
     read -r target max_len <<<"$entry"

@@ -34,7 +34,9 @@ set(desktop "${PREFIX}/${DATADIR}/applications/${APP_ID}.desktop")
 set(metainfo "${PREFIX}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml")
 set(icons "${PREFIX}/${DATADIR}/icons/hicolor")
 foreach(path "${binary}" "${desktop}" "${metainfo}" "${icons}/scalable/apps/${APP_ID}.svg"
-             "${PREFIX}/${DOCDIR}/copyright")
+             "${PREFIX}/${DOCDIR}/copyright"
+             "${PREFIX}/${DATADIR}/stelovir/flightgear/addon-metadata.xml"
+             "${PREFIX}/${DATADIR}/stelovir/flightgear/FGData/Protocol/stelovir.xml")
     require_file("${path}")
 endforeach()
 file(GLOB man_page "${PREFIX}/${MANDIR}/man1/stelovir.1" "${PREFIX}/${MANDIR}/man1/stelovir.1.gz")

@@ -19,6 +19,80 @@ or work from the command line: stelovir --help</translation>
 Choose another (QT_QPA_PLATFORM=xcb or wayland) or install it;
 the command line works without a screen: stelovir --help</translation>
     </message>
+    <message>
+        <source>Запустите окно на виртуальном экране: xvfb-run -a stelovir
+или работайте из командной строки: stelovir --help</source>
+        <translation>Run the window on a virtual screen: xvfb-run -a stelovir
+or work from the command line: stelovir --help</translation>
+    </message>
+    <message>
+        <source>Дисплей X11 «%1» недоступен: %2.</source>
+        <translation>The X11 display “%1” cannot be reached: %2.</translation>
+    </message>
+    <message>
+        <source>Дисплей X11 не назван: переменная DISPLAY пуста.</source>
+        <translation>No X11 display is named: DISPLAY is empty.</translation>
+    </message>
+    <message>
+        <source>Дисплей Wayland «%1» недоступен: %2.</source>
+        <translation>The Wayland display “%1” cannot be reached: %2.</translation>
+    </message>
+    <message>
+        <source>Дисплей Wayland не назван: переменная WAYLAND_DISPLAY пуста.</source>
+        <translation>No Wayland display is named: WAYLAND_DISPLAY is empty.</translation>
+    </message>
+    <message>
+        <source>модуль Qt для него не установлен</source>
+        <translation>its Qt platform plugin is not installed</translation>
+    </message>
+    <message>
+        <source>Экран «%1», выбранный в %2, недоступен:</source>
+        <translation>The platform “%1” chosen in %2 cannot be used:</translation>
+    </message>
+    <message>
+        <source>Дисплей X11 «%1» доступен: QT_QPA_PLATFORM=xcb stelovir</source>
+        <translation>The X11 display “%1” can be reached: QT_QPA_PLATFORM=xcb stelovir</translation>
+    </message>
+    <message>
+        <source>Дисплей Wayland «%1» доступен: QT_QPA_PLATFORM=wayland stelovir</source>
+        <translation>The Wayland display “%1” can be reached: QT_QPA_PLATFORM=wayland stelovir</translation>
+    </message>
+    <message>
+        <source>нет сокета %1 (сервер не запущен)</source>
+        <translation>no socket %1 (no server runs there)</translation>
+    </message>
+    <message>
+        <source>%1 не принимает подключений (сервер не запущен)</source>
+        <translation>%1 takes no connections (no server runs there)</translation>
+    </message>
+    <message>
+        <source>нет доступа к %1</source>
+        <translation>no access to %1</translation>
+    </message>
+    <message>
+        <source>%1 не ответил за 5 секунд</source>
+        <translation>%1 did not answer within 5 seconds</translation>
+    </message>
+    <message>
+        <source>имя дисплея не разобрать</source>
+        <translation>the display name cannot be read</translation>
+    </message>
+    <message>
+        <source>узел «%1» не найден</source>
+        <translation>the host “%1” is not found</translation>
+    </message>
+    <message>
+        <source>сервер отказал в подключении</source>
+        <translation>the server refused the connection</translation>
+    </message>
+    <message>
+        <source>сервер отказал в подключении: %1</source>
+        <translation>the server refused the connection: %1</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR не задан</source>
+        <translation>XDG_RUNTIME_DIR is not set</translation>
+    </message>
 </context>
 <context>
     <name>caption</name>
@@ -66,10 +140,6 @@ the command line works without a screen: stelovir --help</translation>
     <message>
         <source>неизвестный параметр «%1»</source>
         <translation>unknown option “%1”</translation>
-    </message>
-    <message>
-        <source>неизвестная команда «%1»: есть render, solve, table и card</source>
-        <translation>unknown command “%1”: there are render, solve, table and card</translation>
     </message>
     <message>
         <source>лишнее слово «%1»: команда уже указана</source>
@@ -172,10 +242,6 @@ the command line works without a screen: stelovir --help</translation>
     <message>
         <source>Стеловир: картинка прицела, %1 м, %2 град, %3 км/ч</source>
         <translation>Stelovir: sight picture, %1 m, %2 deg, %3 km/h</translation>
-    </message>
-    <message>
-        <source>Стеловир: карточка сброса, %1 м, %2 град, %3 км/ч</source>
-        <translation>Stelovir: release card, %1 m, %2 deg, %3 km/h</translation>
     </message>
     <message>
         <source>Стеловир</source>
@@ -398,10 +464,6 @@ the command line works without a screen: stelovir --help</translation>
         <translation>%1 fields</translation>
     </message>
     <message>
-        <source>--batch: файл «%1» прочитан не до конца</source>
-        <translation>--batch: the file “%1” was not read to its end</translation>
-    </message>
-    <message>
         <source>параметр «%1» не нужен с --batch: входные данные берутся из столбцов файла</source>
         <translation>the option “%1” is not for --batch: the inputs come from the file&apos;s columns</translation>
     </message>
@@ -432,6 +494,110 @@ the command line works without a screen: stelovir --help</translation>
     <message>
         <source>команде card нужен файл: -o ФАЙЛ.pdf, или -o - для стандартного вывода</source>
         <translation>the command card needs a file: -o FILE.pdf, or -o - for standard output</translation>
+    </message>
+    <message>
+        <source>%1 — двоичный формат, в терминал он не выводится: перенаправьте вывод, например «&gt; %2», или укажите файл: -o %2</source>
+        <translation>%1 is a binary format and is not written to a terminal: redirect the output, for example “&gt; %2”, or name a file: -o %2</translation>
+    </message>
+    <message>
+        <source>команде render нужен файл: -o ФАЙЛ, а для стандартного вывода — формат: --format bmp, png, svg или pdf</source>
+        <translation>the command render needs a file: -o FILE, or for standard output a format: --format bmp, png, svg or pdf</translation>
+    </message>
+    <message>
+        <source>«%1»: расширение имени файла (.%2) не совпадает с --format %3</source>
+        <translation>“%1”: the file name&apos;s extension (.%2) does not match --format %3</translation>
+    </message>
+    <message>
+        <source>«%1»: имя файла картинки должно кончаться на .bmp, .png, .svg или .pdf, иначе укажите формат: --format bmp, png, svg или pdf</source>
+        <translation>“%1”: the name of a picture file must end in .bmp, .png, .svg or .pdf, or else give the format: --format bmp, png, svg or pdf</translation>
+    </message>
+    <message>
+        <source>Стеловир: карточка сброса, %1 %2, %3 град, %4 %5</source>
+        <translation>Stelovir: release card, %1 %2, %3 deg, %4 %5</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: %3</source>
+        <translation>%1 “%2”: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: число слишком велико</source>
+        <translation>%1 %2: the number is too large</translation>
+    </message>
+    <message>
+        <source>Нет такого файла</source>
+        <translation>No such file</translation>
+    </message>
+    <message>
+        <source>Это каталог, а не файл</source>
+        <translation>A folder, not a file</translation>
+    </message>
+    <message>
+        <source>Поток ввода закрыт</source>
+        <translation>The input stream is closed</translation>
+    </message>
+    <message>
+        <source>Файл не прочитан (системная ошибка %1)</source>
+        <translation>File not read (system error %1)</translation>
+    </message>
+    <message>
+        <source>значение «%1» в столбце без имени</source>
+        <translation>the value “%1” in a column without a name</translation>
+    </message>
+    <message>
+        <source>кавычка, открытая в этой строке, не закрыта до конца файла</source>
+        <translation>the quote opened on this line is not closed before the end of the file</translation>
+    </message>
+    <message>
+        <source>кавычка, открытая в этой строке, не закрыта и через %1 байт</source>
+        <translation>the quote opened on this line is not closed within %1 bytes</translation>
+    </message>
+    <message>
+        <source>--batch: не удалось прочитать стандартный ввод: %1</source>
+        <translation>--batch: standard input could not be read: %1</translation>
+    </message>
+    <message>
+        <source>--batch: стандартный ввод — тот же файл, что и вывод</source>
+        <translation>--batch: standard input is the same file as the output</translation>
+    </message>
+    <message>
+        <source>--batch: файл «%1» — тот же файл, что и вывод</source>
+        <translation>--batch: the file “%1” is the same file as the output</translation>
+    </message>
+    <message>
+        <source>строка длиннее %1 байт</source>
+        <translation>the line is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>--batch: заголовок: %1</source>
+        <translation>--batch: the header: %1</translation>
+    </message>
+    <message>
+        <source>--batch: стандартный ввод прочитан не до конца: %1</source>
+        <translation>--batch: standard input was not read to its end: %1</translation>
+    </message>
+    <message>
+        <source>--batch: файл «%1» прочитан не до конца: %2</source>
+        <translation>--batch: the file “%1” was not read to its end: %2</translation>
+    </message>
+    <message>
+        <source>«%1» — не единица длины: длина пишется в метрах (без единицы или m) или в футах (ft, feet, foot)</source>
+        <translation>“%1” is no unit of length: a length is written in metres (without a unit or m) or in feet (ft, feet, foot)</translation>
+    </message>
+    <message>
+        <source>«%1» — не единица скорости: скорость пишется в км/ч (без единицы или km/h, kmh, kph), в узлах (kt, kts, kn, knot, knots), в милях в час (mph) или в метрах в секунду (m/s, mps)</source>
+        <translation>“%1” is no unit of speed: a speed is written in km/h (without a unit or km/h, kmh, kph), in knots (kt, kts, kn, knot, knots), in miles an hour (mph) or in metres a second (m/s, mps)</translation>
+    </message>
+    <message>
+        <source>«%1» — не единица: угол пишется в градусах, без единицы</source>
+        <translation>“%1” is no unit: an angle is written in degrees, without a unit</translation>
+    </message>
+    <message>
+        <source>перед «%1» нужно одно число, записанное цифрами с точкой, например 12.5%1</source>
+        <translation>“%1” must follow one number written in digits with a point, for example 12.5%1</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: единица пишется у каждого числа сетки, одна и та же, или ни у одного</source>
+        <translation>%1 “%2”: a unit is written on each number of the grid, the same one, or on none</translation>
     </message>
     <message>
         <source>Стеловир: расчёт выноса прицела при бомбометании с пикирования.
@@ -481,16 +647,20 @@ the command line works without a screen: stelovir --help</translation>
 Число читается, как его читает поле окна: дробная часть пишется через
 точку, «12,5» читается как 12. Высоту, угол и скорость с дробной частью
 полоса прокрутки окна округляет до целого; об этом выводится замечание.
-Длину и скорость можно дать с единицей: 1500ft, 240kt, 300mph, 120m/s,
-450km/h, 400m; без единицы это метры и км/ч. Значение переводится в них
+Длину и скорость можно дать с единицей: длину в m или ft (feet, foot),
+скорость в km/h (kmh, kph), kt (kts, kn, knot, knots), mph или m/s (mps),
+например 1500ft, 240kt, 300mph, 120m/s; без единицы это метры и км/ч.
+Другие буквы после числа — ошибка. Значение переводится в метры и км/ч
 и проверяется, как в окне; сообщение называет обе единицы.
 Имена (прицелы, цели, форматы, страницы, единицы) пишутся в любом регистре.
 
 Сетка: в table у --height, --angle и --speed, в card у --height
   ОТ:ДО:ШАГ            значения от ОТ до ДО с шагом ШАГ, например 200:2000:100;
-                       одно число — одно значение. К каждому значению
-                       сетки применяется то же правило, что solve
-                       применяет к одному значению: то же сообщение и то же
+                       одно число — одно значение. Единица пишется у
+                       каждого числа или ни у одного: 1000ft:5000ft:500ft.
+                       Шаги считаются в десятичных дробях, и к каждому
+                       значению сетки применяется то же правило, что solve
+                       применяет к тому же числу: то же сообщение и то же
                        замечание об округлении, в строке то число, которое
                        берёт окно. В card --height можно дать дважды:
                        высотой картинки и сеткой таблицы (без сетки: 9
@@ -520,7 +690,8 @@ the command line works without a screen: stelovir --help</translation>
                        отклонённая строка — с номером строки файла
                        и сообщением поля (в csv и json в столбце error,
                        в text в стандартный вывод ошибок), остальные
-                       решаются; тогда состояние выхода 2
+                       решаются; тогда состояние выхода 2. Строка файла
+                       — не длиннее 65 536 байт
   --dpi ТОЧЕК          render .bmp и .png: точек на дюйм, от 96 до 1200
                        (96, как у окна)
   --page РАЗМЕР        card: A5 (по умолчанию), A4 или letter
@@ -593,21 +764,25 @@ value the window opens with (in brackets):
 A number is read as the window&apos;s box reads it: a fraction is written with
 a point, &quot;12,5&quot; reads as 12. A height, angle or speed with a fraction is
 rounded to a whole number by the window&apos;s scroll bar; a note says so.
-A length or a speed may carry its unit: 1500ft, 240kt, 300mph, 120m/s,
-450km/h, 400m; without one it is metres and km/h. The value is turned into
-those and checked as in the window; a message names both units.
+A length or a speed may carry its unit: a length m or ft (feet, foot),
+a speed km/h (kmh, kph), kt (kts, kn, knot, knots), mph or m/s (mps), for
+example 1500ft, 240kt, 300mph, 120m/s; without one it is metres and km/h.
+Other letters after a number are an error. The value is turned into metres
+and km/h and checked as in the window; a message names both units.
 Names (sights, targets, formats, pages, units) may be written in any case.
 
 Grid: in table for --height, --angle and --speed, in card for --height
   FROM:TO:STEP         values from FROM to TO in steps of STEP, for example
-                       200:2000:100; one number is one value. Every value
-                       of the grid gets the rule solve applies to one value:
-                       the same message and the same note on rounding, and
-                       its row holds the number the window takes. In card
-                       --height may be given twice: the picture&apos;s height
-                       and the table&apos;s grid (without a grid: 9 heights 50 m
-                       apart around the picture&apos;s height on A5, 13 on
-                       letter, 15 on A4).
+                       200:2000:100; one number is one value. A unit is
+                       written on each number or on none: 1000ft:5000ft:500ft.
+                       The steps are taken in decimal, and every value of
+                       the grid gets the rule solve applies to the same
+                       number: the same message and the same note on
+                       rounding, and its row holds the number the window
+                       takes. In card --height may be given twice: the
+                       picture&apos;s height and the table&apos;s grid (without a
+                       grid: 9 heights 50 m apart around the picture&apos;s
+                       height on A5, 13 on letter, 15 on A4).
 
 Other:
   -o, --output FILE    where to write; &quot;-&quot; and /dev/stdout are standard
@@ -632,7 +807,8 @@ Other:
                        its line number in the file and the box&apos;s message
                        (in the column error for csv and json, on standard
                        error for text), the other rows are still solved;
-                       the exit status is then 2
+                       the exit status is then 2. A line of the file is at
+                       most 65,536 bytes
   --dpi DOTS           render .bmp and .png: dots per inch, 96 to 1200
                        (96, as in the window)
   --page SIZE          card: A5 (the default), A4 or letter
@@ -660,20 +836,279 @@ the window.
 </translation>
     </message>
     <message>
-        <source>%1 — двоичный формат, в терминал он не выводится: перенаправьте вывод, например «&gt; %2», или укажите файл: -o %2</source>
-        <translation>%1 is a binary format and is not written to a terminal: redirect the output, for example “&gt; %2”, or name a file: -o %2</translation>
+        <source>неизвестная команда «%1»: есть render, solve, table, card и live</source>
+        <translation>unknown command “%1”: there are render, solve, table, card and live</translation>
     </message>
     <message>
-        <source>команде render нужен файл: -o ФАЙЛ, а для стандартного вывода — формат: --format bmp, png, svg или pdf</source>
-        <translation>the command render needs a file: -o FILE, or for standard output a format: --format bmp, png, svg or pdf</translation>
+        <source>live: нужен источник, например flightgear:5500; список: stelovir live --help</source>
+        <translation>live: a source is needed, for example flightgear:5500; the list: stelovir live --help</translation>
     </message>
     <message>
-        <source>«%1»: расширение имени файла (.%2) не совпадает с --format %3</source>
-        <translation>“%1”: the file name&apos;s extension (.%2) does not match --format %3</translation>
+        <source>высота</source>
+        <translation>height</translation>
     </message>
     <message>
-        <source>«%1»: имя файла картинки должно кончаться на .bmp, .png, .svg или .pdf, иначе укажите формат: --format bmp, png, svg или pdf</source>
-        <translation>“%1”: the name of a picture file must end in .bmp, .png, .svg or .pdf, or else give the format: --format bmp, png, svg or pdf</translation>
+        <source>угол пикирования</source>
+        <translation>dive angle</translation>
+    </message>
+    <message>
+        <source>скорость</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>%1 с: высота %2 %3, угол %4°, скорость %5 %6</source>
+        <translation>%1 s: height %2 %3, angle %4°, speed %5 %6</translation>
+    </message>
+    <message>
+        <source> — вынос прицела %1 мм, упреждение %2° (%3 мил), время падения %4 с, дальность %5 %6</source>
+        <translation> — sight offset %1 mm, lead %2° (%3 mil), fall time %4 s, range %5 %6</translation>
+    </message>
+    <message>
+        <source>скорость (вектор) не сходится с изменением положения; скорость берётся по положениям</source>
+        <translation>the velocity does not agree with the change of position; the velocity is taken from the positions</translation>
+    </message>
+    <message>
+        <source>вертикальная скорость не сходится с изменением высоты и не используется</source>
+        <translation>the vertical speed does not agree with the change of altitude and is not used</translation>
+    </message>
+    <message>
+        <source>путевая скорость не сходится с изменением положения и не используется</source>
+        <translation>the ground speed does not agree with the change of position and is not used</translation>
+    </message>
+    <message>
+        <source>угол траектории не сходится с изменением положения и не используется</source>
+        <translation>the path angle does not agree with the change of position and is not used</translation>
+    </message>
+    <message>
+        <source>Прицел вживую: решение на каждое обновление данных летящего симулятора.
+
+Использование:
+  %1 live ИСТОЧНИК [--format text|json|csv] [--units ЕДИНИЦЫ]
+
+Источники:
+  flightgear:ПОРТ         FlightGear, общий протокол stelovir.xml, который
+                          поставляется с программой; запуск FlightGear:
+                          fgfs --addon=/usr/share/stelovir/flightgear
+                          --generic=socket,out,60,127.0.0.1,ПОРТ,udp,stelovir
+  flightgear-native:ПОРТ  FlightGear, пакет --native-fdm (FGNetFDM, версия
+                          24): fgfs --native-fdm=socket,out,60,127.0.0.1,ПОРТ,udp
+  xplane:ПОРТ             X-Plane, вывод DATA по UDP: на экране Data Output
+                          отметить для сети строки 20 (широта, долгота,
+                          высота) и 21 (положение и скорость), по желанию 3
+                          (истинная воздушная скорость), 4 и 18 (для проверки)
+  csv:ФАЙЛ, csv:-         строки CSV из файла или стандартного ввода;
+                          заголовок time,height,angle,speed: секунды, метры
+                          над землёй, градусы, км/ч; длину и скорость можно
+                          дать с единицей, как в параметрах (1500ft, 240kt)
+  ВИД:АДРЕС:ПОРТ          слушать на другом адресе, не 127.0.0.1 ([::1]
+                          для IPv6); тогда пакеты принимаются только
+                          от первого отправителя
+
+Высота — над землёй; угол пикирования — угол вектора скорости ниже
+горизонта (не тангаж); скорость — истинная воздушная, где источник её даёт,
+иначе модуль вектора скорости. Скорость симулятора принимается, только
+когда сходится с изменением его положения за последнюю секунду; пока это
+не проверено, решения нет; если не сходится — об этом говорится, а скорость
+берётся по положениям. Пакет неверного размера или версии, с нечисловыми
+или невозможными значениями отбрасывается и учитывается; из пришедших
+разом берётся только последний.
+
+На каждое обновление (на каждую строку csv:) — одна строка вывода, сразу:
+решение для значений, как их берут поля окна (полоса прокрутки округляет
+их до целого), те же числа, что у solve; значение вне диапазона поля
+(высота 100–3000 м, угол 1–90°, скорость 100–700 км/ч) — пометка «вне
+диапазона» без решения. --format: text (по умолчанию), json (объект
+в строке) или csv; --units imperial — футы и узлы.
+
+Источник UDP работает, пока программу не остановят (Ctrl+C); csv: — до
+конца ввода. Состояние выхода: 0 — готово; 1 — вывод не записан; 2 —
+неверный вызов, источник не открыт или строка csv: не прочитана.
+
+Примеры:
+  %1 live flightgear:5500
+  %1 live xplane:49003 --format json
+  %1 live csv:dive.csv --format csv &gt; solutions.csv
+</source>
+        <translation>The sight live: a solution for every update of a flying simulator.
+
+Usage:
+  %1 live SOURCE [--format text|json|csv] [--units UNITS]
+
+Sources:
+  flightgear:PORT         FlightGear, the generic protocol stelovir.xml that
+                          comes with the program; start FlightGear with
+                          fgfs --addon=/usr/share/stelovir/flightgear
+                          --generic=socket,out,60,127.0.0.1,PORT,udp,stelovir
+  flightgear-native:PORT  FlightGear, the --native-fdm packet (FGNetFDM,
+                          version 24): fgfs --native-fdm=socket,out,60,127.0.0.1,PORT,udp
+  xplane:PORT             X-Plane, its DATA output over UDP: on its Data Output
+                          screen tick rows 20 (latitude, longitude, altitude)
+                          and 21 (location and velocity) for the network, if
+                          you like also 3 (true airspeed), 4 and 18 (checked)
+  csv:FILE, csv:-         CSV lines from a file or standard input; the header
+                          time,height,angle,speed: seconds, metres above
+                          ground, degrees, km/h; a length or a speed may carry
+                          its unit, as in the options (1500ft, 240kt)
+  KIND:ADDRESS:PORT       listen on another address than 127.0.0.1 ([::1]
+                          for IPv6); packets are then taken from the first
+                          sender only
+
+The height is above ground; the dive angle is the angle of the velocity
+below the horizon (not the pitch); the speed is the true airspeed where the
+source gives one, else the velocity&apos;s magnitude. A simulator&apos;s velocity is
+believed only once it agrees with the change of its position over the last
+second; until that is checked there is no solution; where it does not
+agree, that is said and the velocity is taken from the positions. A packet
+of the wrong size or version, with values that are not numbers or are
+impossible, is dropped and counted; of those that came at once only the
+newest is taken.
+
+One line of output for every update (for every line of csv:), at once: the
+solution for the values as the window&apos;s boxes take them (the scroll bar
+rounds them to whole numbers), the numbers solve gives; a value out of a
+box&apos;s range (height 100 to 3000 m, angle 1 to 90°, speed 100 to 700 km/h)
+is marked &quot;out of range&quot;, without a solution. --format: text (the
+default), json (an object a line) or csv; --units imperial: feet and knots.
+
+A UDP source runs until the program is stopped (Ctrl+C); csv: until its
+input ends. Exit status: 0, done; 1, the output was not written; 2, a wrong
+call, a source that could not be opened or a line of csv: not readable.
+
+Examples:
+  %1 live flightgear:5500
+  %1 live xplane:49003 --format json
+  %1 live csv:dive.csv --format csv &gt; solutions.csv
+</translation>
+    </message>
+    <message>
+        <source>
+Прицел вживую, по данным летящего симулятора (FlightGear,
+X-Plane) или строкам CSV:
+  %1 live ИСТОЧНИК [--format text|json|csv] [--units ЕДИНИЦЫ]
+  источники и их настройка: %1 live --help
+</source>
+        <translation>
+The sight live, from a flying simulator (FlightGear, X-Plane) or from
+CSV lines:
+  %1 live SOURCE [--format text|json|csv] [--units UNITS]
+  the sources and how to set them up: %1 live --help
+</translation>
+    </message>
+    <message>
+        <source>источник «%1»: есть flightgear:ПОРТ, flightgear-native:ПОРТ, xplane:ПОРТ, csv:ФАЙЛ и csv:-</source>
+        <translation>source “%1”: there are flightgear:PORT, flightgear-native:PORT, xplane:PORT, csv:FILE and csv:-</translation>
+    </message>
+    <message>
+        <source>источник «%1»: порт — целое число от 0 до 65535</source>
+        <translation>source “%1”: the port is a whole number from 0 to 65535</translation>
+    </message>
+    <message>
+        <source>источник «%1»: адрес — IPv4, например 127.0.0.1, или IPv6 в скобках, например [::1]</source>
+        <translation>source “%1”: the address is IPv4, for example 127.0.0.1, or IPv6 in brackets, for example [::1]</translation>
+    </message>
+    <message>
+        <source>источник «%1»: после csv: нужен файл или «-»</source>
+        <translation>source “%1”: csv: needs a file or “-” after it</translation>
+    </message>
+    <message>
+        <source>источник «%1»: файл не открыт: %2</source>
+        <translation>source “%1”: the file was not opened: %2</translation>
+    </message>
+    <message>
+        <source>источник «%1»: порт не открыт: %2</source>
+        <translation>source “%1”: the port was not opened: %2</translation>
+    </message>
+    <message>
+        <source>%1: жду пакеты на %2</source>
+        <translation>%1: waiting for packets on %2</translation>
+    </message>
+    <message>
+        <source>%1: чтение прервано: %2</source>
+        <translation>%1: reading stopped: %2</translation>
+    </message>
+    <message>
+        <source>строка %1: заголовок «%2»: нужны столбцы time, height, angle и speed, каждый один раз</source>
+        <translation>line %1: header “%2”: the columns time, height, angle and speed are needed, each once</translation>
+    </message>
+    <message>
+        <source>строка %1: «%2»: не столько полей, сколько в заголовке</source>
+        <translation>line %1: “%2”: not as many fields as the header has</translation>
+    </message>
+    <message>
+        <source>строка %1: %2 «%3» — не число</source>
+        <translation>line %1: %2 “%3” is not a number</translation>
+    </message>
+    <message>
+        <source>строка %1: %2 «%3» — не конечное число</source>
+        <translation>line %1: %2 “%3” is not a finite number</translation>
+    </message>
+    <message>
+        <source>скорость (вектор)</source>
+        <translation>the velocity</translation>
+    </message>
+    <message>
+        <source>вертикальная скорость</source>
+        <translation>the vertical speed</translation>
+    </message>
+    <message>
+        <source>путевая скорость</source>
+        <translation>the ground speed</translation>
+    </message>
+    <message>
+        <source>угол траектории</source>
+        <translation>the path angle</translation>
+    </message>
+    <message>
+        <source>%1: %2 снова сходится с изменением положения</source>
+        <translation>%1: %2 agrees with the change of position again</translation>
+    </message>
+    <message>
+        <source>%1: пакет отброшен: %2; такие пакеты учитываются, итог — в конце</source>
+        <translation>%1: a packet was dropped: %2; such packets are counted, the total comes at the end</translation>
+    </message>
+    <message>
+        <source>неверный размер</source>
+        <translation>wrong size</translation>
+    </message>
+    <message>
+        <source>не тот формат или версия</source>
+        <translation>another format or version</translation>
+    </message>
+    <message>
+        <source>нечисловые, невозможные или недостающие значения</source>
+        <translation>values not numbers, impossible or missing</translation>
+    </message>
+    <message>
+        <source>старше уже принятого</source>
+        <translation>older than one taken</translation>
+    </message>
+    <message>
+        <source>от другого отправителя, не первого</source>
+        <translation>from another sender than the first</translation>
+    </message>
+    <message>
+        <source>%1: строк прочитано %2, не прочитано %3</source>
+        <translation>%1: lines read %2, not readable %3</translation>
+    </message>
+    <message>
+        <source>%1: получено %2, принято %3, пропущено ради более новых %4, отброшено %5</source>
+        <translation>%1: received %2, taken %3, passed over for newer ones %4, dropped %5</translation>
+    </message>
+    <message>
+        <source>, повторов пропущено %1</source>
+        <translation>, repeats passed over %1</translation>
+    </message>
+    <message>
+        <source>скорость источника ещё проверяется, решения нет</source>
+        <translation>the source&apos;s velocity is still being checked, no solution</translation>
+    </message>
+    <message>
+        <source>симулятор на паузе, решения нет</source>
+        <translation>the simulator is paused, no solution</translation>
+    </message>
+    <message>
+        <source>вне диапазона окна, решения нет: %1</source>
+        <translation>out of the window&apos;s range, no solution: %1</translation>
     </message>
 </context>
 <context>
@@ -851,6 +1286,58 @@ the window.
     <message>
         <source>Имя файла пусто</source>
         <translation>The file name is empty</translation>
+    </message>
+    <message>
+        <source>Рабочий каталог удалён</source>
+        <translation>The working folder has been removed</translation>
+    </message>
+    <message>
+        <source>Каталог удалён</source>
+        <translation>The folder has been removed</translation>
+    </message>
+    <message>
+        <source>временная копия в памяти</source>
+        <translation>the temporary copy in memory</translation>
+    </message>
+    <message>
+        <source>Во временном каталоге нет места (другой каталог задаёт TMPDIR)</source>
+        <translation>No room left in the temporary folder (TMPDIR names another)</translation>
+    </message>
+    <message>
+        <source>Файл защищён от изменений (атрибут i, chattr)</source>
+        <translation>The file is protected from changes (attribute i, chattr)</translation>
+    </message>
+    <message>
+        <source>Файл разрешено только дополнять (атрибут a, chattr)</source>
+        <translation>The file may only be appended to (attribute a, chattr)</translation>
+    </message>
+    <message>
+        <source>Файл занят: его записывает другая программа</source>
+        <translation>File busy: another program is writing it</translation>
+    </message>
+    <message>
+        <source>Ссылка ведёт не в файл, а в %1</source>
+        <translation>The link leads not to a file but to %1</translation>
+    </message>
+    <message>
+        <source>Переименование между разными файловыми системами невозможно</source>
+        <translation>A rename across file systems is not possible</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Файл на сетевом диске больше не существует</source>
+        <translation>The file on the network drive no longer exists</translation>
+    </message>
+    <message>
+        <source>Файловая система не отвечает</source>
+        <translation>The file system does not answer</translation>
+    </message>
+    <message>
+        <source>Файловая система не поддерживает запись так</source>
+        <translation>The file system does not support writing this way</translation>
     </message>
 </context>
 <context>

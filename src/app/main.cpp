@@ -20,11 +20,14 @@ int main(int argc, char* argv[]) {
     const auto answer = stelovir::answer_command_line(argc, argv);
     if (const int* status = std::get_if<int>(&answer))
         return *status;
-    if (const int status =
-            stelovir::check_display(std::get<stelovir::WindowCall>(answer).language, argc, argv))
-        return status;
+    stelovir::DisplayCheck display =
+        stelovir::check_display(std::get<stelovir::WindowCall>(answer).language, argc, argv);
+    if (display.status != 0)
+        return display.status;
 
     QApplication app(argc, argv);
+    // The toolkit is connected now: the check's connection may go.
+    display.connection.close();
     const stelovir::Language language = std::get<stelovir::WindowCall>(answer).language;
     const auto report = [](const QString& problem) {
         if (!problem.isEmpty())

@@ -5,6 +5,8 @@
 #include "cli/console.h"
 #include "cli/invocation.h"
 #include "cli/language_session.h"
+#include "cli/live_command.h"
+#include "cli/live_texts.h"
 #include "cli/render_command.h"
 #include "cli/solve_command.h"
 #include "cli/table_command.h"
@@ -15,6 +17,7 @@
 #include <QHashSeed>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +76,9 @@ std::variant<int, WindowCall> answer_command_line(int argc, char* argv[]) {
         !invocation->version)
         return WindowCall{language};
 
+    // Whether standard input is open, asked before the toolkit starts: a
+    // descriptor it opens could take the number of a closed one.
+    const bool input_open = ::fcntl(0, F_GETFD) != -1;
     // The same inputs give the same bytes: the toolkit's hashes, which order
     // what a PDF document embeds, are seeded alike in every command's run.
     QHashSeed::setDeterministicGlobalSeed();
@@ -86,7 +92,10 @@ std::variant<int, WindowCall> answer_command_line(int argc, char* argv[]) {
     }
     const Invocation& call = std::get<Invocation>(read);
     if (call.help) {
-        return write_output(cli_text::help(name).toUtf8(), std::nullopt);
+        const QString help = call.command == Command::live
+                                 ? live_text::help(name)
+                                 : cli_text::help(name) + live_text::help_summary(name);
+        return write_output(help.toUtf8(), std::nullopt);
     }
     if (call.version) {
         return write_output(cli_text::version(QStringLiteral(STELOVIR_VERSION)).toUtf8(),
@@ -96,11 +105,13 @@ std::variant<int, WindowCall> answer_command_line(int argc, char* argv[]) {
     case Command::render:
         return run_render(call, program);
     case Command::solve:
-        return run_solve(call);
+        return run_solve(call, input_open);
     case Command::table:
         return run_table(call);
     case Command::card:
         return run_card(call, program);
+    case Command::live:
+        return run_live(call);
     case Command::window:
         break;
     }

@@ -38,14 +38,16 @@ constexpr std::array<OptionRule, 18> option_specs{{
     {"errors", 0, true, any_command},
     {"center", 0, true, any_command},
     {"output", 'o', true, any_command},
-    {"format", 0, true, bit(Command::render) | bit(Command::solve) | bit(Command::table)},
-    {"units", 0, true, bit(Command::solve) | bit(Command::table) | bit(Command::card)},
+    {"format", 0, true,
+     bit(Command::render) | bit(Command::solve) | bit(Command::table) | bit(Command::live)},
+    {"units", 0, true,
+     bit(Command::solve) | bit(Command::table) | bit(Command::card) | bit(Command::live)},
     {"batch", 0, true, bit(Command::solve)},
     {"dpi", 0, true, bit(Command::render)},
     {"page", 0, true, bit(Command::card)},
-    {"lang", 0, true, any_command | bit(Command::window)},
-    {"help", 'h', false, any_command | bit(Command::window)},
-    {"version", 'v', false, any_command | bit(Command::window)},
+    {"lang", 0, true, any_command | bit(Command::window) | bit(Command::live)},
+    {"help", 'h', false, any_command | bit(Command::window) | bit(Command::live)},
+    {"version", 'v', false, any_command | bit(Command::window) | bit(Command::live)},
 }};
 
 // The options the toolkit reads itself, as one dash or two.
@@ -86,7 +88,8 @@ const OptionRule* rule_by_letter(char letter) {
 }
 
 std::optional<Command> command_called(std::string_view word) {
-    for (const Command command : {Command::render, Command::solve, Command::table, Command::card})
+    for (const Command command :
+         {Command::render, Command::solve, Command::table, Command::card, Command::live})
         if (command_name(command) == word)
             return command;
     return std::nullopt;
@@ -120,13 +123,17 @@ private:
             return take_short(argument);
         if (argument.starts_with('-'))
             return cli_text::unknown_option(q(argument));
+        if (invocation_.command == Command::live && !invocation_.source) {
+            invocation_.source = argument;
+            return std::nullopt;
+        }
         if (invocation_.command != Command::window)
             return QCoreApplication::translate("cli", "лишнее слово «%1»: команда уже указана")
                 .arg(q(argument));
         const std::optional<Command> command = command_called(argument);
         if (!command)
             return QCoreApplication::translate(
-                       "cli", "неизвестная команда «%1»: есть render, solve, table и card")
+                       "cli", "неизвестная команда «%1»: есть render, solve, table, card и live")
                 .arg(q(argument));
         invocation_.command = *command;
         return std::nullopt;
@@ -241,6 +248,8 @@ std::string_view command_name(Command command) {
         return "table";
     case Command::card:
         return "card";
+    case Command::live:
+        return "live";
     case Command::window:
         break;
     }

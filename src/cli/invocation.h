@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,7 +10,7 @@
 
 namespace stelovir {
 
-enum class Command { window, render, solve, table, card };
+enum class Command { window, render, solve, table, card, live };
 
 // The name a command is called by: "render"; "" for the window.
 std::string_view command_name(Command command);
@@ -30,6 +31,7 @@ struct Invocation {
     std::vector<GivenOption> options;           // in their order
     std::vector<std::string> toolkit_arguments; // the toolkit's options with their values
     bool platform_chosen = false;               // -platform among them
+    std::optional<std::string> source;          // live's SOURCE
 
     // The options given under key, in their order.
     std::vector<const GivenOption*> all(std::string_view key) const;

@@ -9,21 +9,16 @@
 #include "surface/picture_size.h"
 #include "vector/vector_scene.h"
 
-#include <cmath>
-
 #include <QCoreApplication>
 
 namespace stelovir {
 
 QSizeF picture_size_mm() {
-    return {sight_width_px / pixels_per_mm_at_96_dpi, sight_height_px / pixels_per_mm_at_96_dpi};
+    return {sight_width_mm, sight_height_mm};
 }
 
 QImage raster_picture(const SightSetup& setup, int dots_per_inch) {
-    const double scale = dots_per_inch / 96.0;
-    RasterSurface surface(static_cast<int>(std::ceil(sight_width_px * scale)),
-                          static_cast<int>(std::ceil(sight_height_px * scale)),
-                          pixels_per_mm_at_96_dpi * scale);
+    RasterSurface surface(picture_size_at_dpi(dots_per_inch));
     SightState state = setup.state;
     Sight_draw(state, setup.controls, surface, state.sight_scale, interface_caption_words());
     return surface.image();

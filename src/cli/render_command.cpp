@@ -11,12 +11,12 @@
 #include "cli/value_quote.h"
 #include "inputs/form_catalogue.h"
 #include "raster/picture_encoding.h"
+#include "surface/picture_size.h"
 #include "vector/pdf_drawing.h"
 #include "vector/svg_drawing.h"
 
 #include <QCoreApplication>
 
-#include <cmath>
 #include <optional>
 
 namespace stelovir {
@@ -108,10 +108,8 @@ int run_render(const Invocation& invocation, const std::string& program) {
     switch (*format) {
     case PictureFormat::bmp:
     case PictureFormat::png: {
-        // 96 dots per inch make 3780 dots per metre, as the window's file records.
-        const int dots_per_metre = static_cast<int>(std::lround(dpi / 0.0254));
         bytes = encoded_picture(raster_picture(inputs.setup, dpi),
-                                upper_name.toLatin1().constData(), dots_per_metre);
+                                upper_name.toLatin1().constData(), dots_per_metre(dpi));
         break;
     }
     case PictureFormat::svg:

@@ -1,13 +1,12 @@
 #include "form/bomb_sight_view.h"
 
 #include "form/focus_frame.h"
+#include "surface/picture_size.h"
 
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
-
-#include <cmath>
 
 namespace stelovir {
 
@@ -23,9 +22,7 @@ const QImage& BombSightView::picture_at(qreal ratio) {
     if (ratio == 1)
         return kept_;
     if (!device_ || device_ratio_ != ratio) {
-        device_ = std::make_unique<RasterSurface>(
-            static_cast<int>(std::ceil(kept_.width() * ratio)),
-            static_cast<int>(std::ceil(kept_.height() * ratio)), pixels_per_mm_at_96_dpi * ratio);
+        device_ = std::make_unique<RasterSurface>(picture_size_at_ratio(ratio));
         device_ratio_ = ratio;
         device_generation_ = drawing_.generation() - 1;
     }

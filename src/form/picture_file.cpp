@@ -11,7 +11,7 @@ namespace stelovir {
 QString save_bitmap(const QImage& picture, const QString& path) {
     // Encoded first, so that nothing touches the disk for a picture that
     // cannot be written.
-    const QByteArray bytes = encoded_picture(picture, "BMP", dots_per_metre_at_96_dpi);
+    const QByteArray bytes = encoded_picture(picture, "BMP", dots_per_metre(96));
     if (bytes.isEmpty())
         return QCoreApplication::translate("output", "Картинку не удалось записать в формате BMP");
     // Only a regular file is replaced: a device or FIFO of that name is

@@ -20,15 +20,6 @@ std::string folder_of(std::string_view path) {
     return folder_end == 0 ? std::string("/") : std::string(path.substr(0, folder_end));
 }
 
-std::string beside(std::string_view link, std::string_view target) {
-    if (target.starts_with('/'))
-        return std::string(target);
-    const std::string folder = folder_of(link);
-    if (folder == ".")
-        return std::string(target);
-    return folder + (folder.ends_with('/') ? "" : "/") + std::string(target);
-}
-
 std::optional<int> descriptor_named(std::string_view path) {
     if (path == "/dev/stdout")
         return 1;
@@ -80,12 +71,17 @@ std::size_t utf8_sequence(std::string_view bytes) {
     return overlong || surrogate || code > 0x10FFFF ? 0 : length;
 }
 
+// Absolute where the working folder has a name (a removed one has none),
+// else as given, each cleaned.
 std::string absolute_clean(std::string_view path) {
     std::string whole;
+    bool relative = false;
     if (!path.starts_with('/')) {
         std::vector<char> here(PATH_MAX);
         if (::getcwd(here.data(), here.size()) != nullptr)
             whole = here.data();
+        else
+            relative = true;
     }
     whole += '/';
     whole += path;
@@ -106,10 +102,11 @@ std::string absolute_clean(std::string_view path) {
     }
     std::string cleaned;
     for (const std::string_view step : steps) {
-        cleaned += '/';
+        if (!relative || !cleaned.empty())
+            cleaned += '/';
         cleaned += step;
     }
-    return cleaned.empty() ? std::string("/") : cleaned;
+    return cleaned.empty() ? std::string(relative ? "." : "/") : cleaned;
 }
 
 } // namespace

@@ -13,9 +13,6 @@ namespace stelovir {
 // The folder a name lies in, as bytes: "." for a bare name, "/" at the root.
 std::string folder_of(std::string_view path);
 
-// A link's target, taken relative to the folder of the link.
-std::string beside(std::string_view link, std::string_view target);
-
 // The descriptor that /dev/stdout, /dev/stderr, /dev/fd/N or
 // /proc/self/fd/N name: the program's own stream, as the shell takes them.
 std::optional<int> descriptor_named(std::string_view path);

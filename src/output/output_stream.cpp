@@ -1,19 +1,26 @@
 #include "output/output_stream.h"
 
+#include "output/ending_signals.h"
+#include "output/file_access.h"
+#include "output/file_descriptor.h"
 #include "output/output_path.h"
+#include "output/path_walk.h"
 #include "output/write_reason.h"
 
 #include <QCoreApplication>
-#include <QScopeGuard>
+#include <QDeadlineTimer>
 
+#include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <optional>
 #include <poll.h>
-#include <pthread.h>
 #include <random>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,9 +34,10 @@ namespace {
 constexpr std::size_t buffer_size = 64 * 1024;
 
 enum class Way {
-    replace,  // into a new file beside the target, renamed over it at the end
-    in_place, // kept aside, then written over the earlier file
-    straight  // into a device, a FIFO or one of the program's streams
+    replace,       // into a new unnamed file in the target's folder, renamed over it at the end
+    replace_aside, // kept aside, then copied into a new file beside the target and renamed
+    in_place,      // kept aside, then written over the earlier file
+    straight       // into a device, a FIFO or one of the program's streams
 };
 
 // Writes all of data at the descriptor's position (or at offset when it is
@@ -62,56 +70,43 @@ bool write_all(int fd, const char* data, std::size_t size, int& error,
     return true;
 }
 
-QString stream_place(int fd) {
-    if (fd == 1)
-        return QCoreApplication::translate("output", "стандартный вывод");
-    if (fd == 2)
-        return QCoreApplication::translate("output", "стандартный вывод ошибок");
-    return QStringLiteral("/dev/fd/%1").arg(fd);
-}
-
-// The kernel's rule for links in a sticky world-writable folder such as
-// /tmp: followed only when the link belongs to the one following it or to
-// the folder's owner, so that nobody can plant a link there for another.
-bool may_follow(const std::string& link, const struct stat& link_status) {
-    struct stat folder {};
-    if (::stat(folder_of(link).c_str(), &folder) != 0)
-        return true; // the walk itself then fails and says why
-    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
-    return !shared || link_status.st_uid == ::geteuid() || link_status.st_uid == folder.st_uid;
-}
-
-std::optional<std::string> link_target(const std::string& link, int& error) {
-    std::vector<char> target(PATH_MAX + 1);
-    const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
-    if (length < 0) {
-        error = errno;
-        return std::nullopt;
+// Copies the bytes [from, to) of source to the same place in target. The
+// error is the source's (reading) or the target's (writing).
+bool copy_range(int source, int target, off_t from, off_t to, int& error, bool& reading) {
+    std::vector<char> chunk(buffer_size);
+    for (off_t offset = from; offset < to;) {
+        const auto wanted = static_cast<std::size_t>(std::min<off_t>(to - offset, buffer_size));
+        const ssize_t got = ::pread(source, chunk.data(), wanted, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            error = got < 0 ? errno : EIO;
+            reading = true;
+            return false;
+        }
+        if (!write_all(target, chunk.data(), static_cast<std::size_t>(got), error, offset)) {
+            reading = false;
+            return false;
+        }
+        offset += got;
     }
-    if (static_cast<std::size_t>(length) >= target.size()) {
-        error = ENAMETOOLONG;
-        return std::nullopt;
-    }
-    return beside(link, std::string_view(target.data(), static_cast<std::size_t>(length)));
+    return true;
 }
 
-std::string temporary_name(const std::string& folder) {
+std::string temporary_name() {
     static thread_local std::mt19937_64 random{std::random_device{}()};
     static constexpr char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::string name = folder + (folder.ends_with('/') ? "" : "/") + ".stelovir-";
+    std::string name = ".stelovir-";
     for (int i = 0; i < 10; ++i)
         name += digits[random() % 36];
     return name;
 }
 
-// A file that holds the output of an in-place rewrite until it is complete:
-// unnamed, so it vanishes with the program however it ends.
-int aside_file() {
+// The folder for the copy kept aside while an output is made: TMPDIR, else
+// /tmp.
+std::string aside_folder() {
     const char* folder = std::getenv("TMPDIR");
-    if (folder == nullptr || *folder == '\0')
-        folder = "/tmp";
-    const int fd = ::open(folder, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    return fd >= 0 ? fd : ::memfd_create("stelovir-output", MFD_CLOEXEC);
+    return folder == nullptr || *folder == '\0' ? std::string("/tmp") : std::string(folder);
 }
 
 QString not_regular_reason(mode_t mode) {
@@ -122,17 +117,71 @@ QString not_regular_reason(mode_t mode) {
     return QCoreApplication::translate("output", "На месте файла находится устройство");
 }
 
+// The attributes a file or folder carries (chattr), 0 where they cannot be read.
+int attribute_flags(int fd) {
+    int flags = 0;
+    return ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 ? flags : 0;
+}
+
+FileDescriptor open_folder(int folder) {
+    return FileDescriptor(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+bool same_file(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether a name in a folder is where another file system is mounted (a
+// bind-mounted file, as containers hand files in): it cannot be replaced.
+bool mount_point(int folder, const std::string& name, const struct stat& folder_status,
+                 const struct stat& file_status) {
+    struct statx status {};
+    if (::statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_INO, &status) == 0 &&
+        (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0)
+        return (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    return folder_status.st_dev != file_status.st_dev;
+}
+
+// In a sticky folder only the file's owner, the folder's owner and root may
+// take a name away.
+bool removable_in(const struct stat& folder, const struct stat& file) {
+    const uid_t me = ::geteuid();
+    return (folder.st_mode & S_ISVTX) == 0 || me == 0 || file.st_uid == me || folder.st_uid == me;
+}
+
+// The lock on the earlier file that in-place writers take, waited for a
+// while: two writers one after the other, never mixed.
+bool lock_for_writing(int fd) {
+    const QDeadlineTimer deadline(30000);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK || deadline.hasExpired())
+            return errno == ENOLCK || errno == EINVAL; // a file system without locks
+        const timespec pause{0, 20'000'000};
+        ::nanosleep(&pause, nullptr);
+    }
+    return true;
+}
+
 } // namespace
 
 struct OutputStream::State {
     Way way = Way::straight;
-    int fd = -1;           // where write() goes
-    bool owns_fd = true;   // false for the program's own streams
-    std::string target;    // the file replaced or rewritten
-    std::string temporary; // replace: the new file beside the target, until renamed
-    bool unnamed = false;  // replace: the new file has no name until it is complete
-    int earlier_fd = -1;   // in_place: the earlier file
-    QString place;         // the target as messages name it
+    int fd = -1;              // where write() goes
+    FileDescriptor owned;     // fd, where the stream opened it
+    FileDescriptor folder;    // the target's folder
+    std::string name;         // the target's name in it
+    std::string shown;        // the target's path as followed
+    std::string folder_shown; // the folder's path as followed
+    bool exists = false;      // an earlier file is there
+    FileDescriptor earlier;   // the earlier file, open
+    bool earlier_writable = false;
+    struct stat earlier_status {};
+    std::string hidden;   // a new file's name beside the target until it is renamed
+    FileDescriptor named; // replace_aside: the new file of that name
+    QString place;        // the target as messages name it
+    QString aside_place;  // the folder of the copy kept aside, empty in memory
     std::vector<char> buffer;
     QString failure;
     bool committed = false;
@@ -143,16 +192,19 @@ struct OutputStream::State {
     ~State() { discard(); }
 
     void discard() {
-        if (fd >= 0 && owns_fd)
-            ::close(fd);
+        owned.reset();
         fd = -1;
-        if (earlier_fd >= 0)
-            ::close(earlier_fd);
-        earlier_fd = -1;
-        if (!temporary.empty())
-            ::unlink(temporary.c_str());
-        temporary.clear();
+        earlier.reset();
+        remove_hidden();
         buffer.clear();
+    }
+    // Closed first: a network file system keeps a name removed while it is
+    // open under another until it is closed (NFS's .nfs files).
+    void remove_hidden() {
+        named.reset();
+        if (!hidden.empty())
+            ::unlinkat(folder.get(), hidden.c_str(), 0);
+        hidden.clear();
     }
 
     void fail(const QString& reason, const QString& where) {
@@ -161,40 +213,79 @@ struct OutputStream::State {
         discard();
     }
     void fail(int error_number) { fail(write_reason(error_number), place); }
+    void fail_in_folder(int error_number);
+    // A write into fd refused: the target's, or the copy kept aside's.
+    void fail_writing(int error_number);
 
     void open_path(const std::string& path, OutputTargets targets);
     void open_stream(int descriptor);
-    void start_replacing(const std::string& name, const struct stat* earlier);
-    void start_in_place(const std::string& name);
-    void start_straight(const std::string& name, const struct stat& status);
+    void start_on_earlier();
+    void start_replacing();
+    void start_in_place();
+    void start_straight(const struct stat& status);
+    bool keep_aside();
 
     bool flush() {
         if (!failure.isEmpty())
             return false;
         int error = 0;
         if (!write_all(fd, buffer.data(), buffer.size(), error)) {
-            fail(error);
+            fail_writing(error);
             return false;
         }
         buffer.clear();
         return true;
     }
-    bool give_name();
     void finish();
-    void finish_in_place();
+    void finish_replacing();
+    void finish_aside();
+    bool put_in_place(int new_file, int in_place_source);
+    void rewrite_in_place(int source);
+    bool sync_folder(int new_file);
 };
+
+void OutputStream::State::fail_in_folder(int error_number) {
+    // A folder removed while it was someone's working folder stays open
+    // but makes no files.
+    struct stat status {};
+    if (::fstat(folder.get(), &status) == 0 && status.st_nlink == 0) {
+        struct stat here {};
+        const bool working = ::stat(".", &here) == 0 && same_file(here, status);
+        return fail(working ? QCoreApplication::translate("output", "Рабочий каталог удалён")
+                            : QCoreApplication::translate("output", "Каталог удалён"),
+                    place);
+    }
+    if (error_number == ENOENT) // the folder is there, but makes no files (/proc)
+        return fail(
+            QCoreApplication::translate("output", "Каталог не позволяет создавать в нём файлы"),
+            shown_path(folder_shown));
+    fail(error_number);
+}
+
+void OutputStream::State::fail_writing(int error_number) {
+    if (way != Way::in_place && way != Way::replace_aside)
+        return fail(error_number);
+    if (aside_place.isEmpty())
+        return fail(write_reason(error_number == ENOSPC ? ENOMEM : error_number),
+                    QCoreApplication::translate("output", "временная копия в памяти"));
+    if (error_number == ENOSPC || error_number == EDQUOT)
+        return fail(QCoreApplication::translate(
+                        "output", "Во временном каталоге нет места (другой каталог задаёт TMPDIR)"),
+                    aside_place);
+    fail(write_reason(error_number), aside_place);
+}
 
 void OutputStream::State::open_stream(int descriptor) {
     way = Way::straight;
     fd = descriptor;
-    owns_fd = false;
     place = stream_place(descriptor);
     if (::fcntl(descriptor, F_GETFL) < 0)
         fail(EBADF);
 }
 
 void OutputStream::State::open_path(const std::string& path, OutputTargets targets) {
-    if (targets == OutputTargets::any) {
+    const bool streams = targets == OutputTargets::any;
+    if (streams) {
         if (path == "-")
             return open_stream(1);
         if (const std::optional<int> descriptor = descriptor_named(path))
@@ -203,114 +294,130 @@ void OutputStream::State::open_path(const std::string& path, OutputTargets targe
     if (path.empty())
         return fail(QCoreApplication::translate("output", "Имя файла пусто"), QStringLiteral("«»"));
     place = shown_path(path);
-    // Links are walked here one by one only to learn what they lead to and
-    // to keep the rule for shared folders; every open leaves the walk to the
-    // kernel.
-    std::string name = path;
-    for (int links = 0;; ++links) {
-        if (links > 40)
-            return fail(write_reason(ELOOP), shown_path(path));
-        struct stat status {};
-        if (::lstat(name.c_str(), &status) != 0) {
-            const int error = errno;
-            if (error != ENOENT)
-                return fail(write_reason(error), shown_path(name));
-            const std::string folder = folder_of(name);
-            struct stat folder_status {};
-            if (::stat(folder.c_str(), &folder_status) != 0)
-                return fail(write_reason(errno), shown_path(folder));
-            if (!S_ISDIR(folder_status.st_mode))
-                return fail(write_reason(ENOTDIR), shown_path(folder));
-            if (name.ends_with('/'))
-                return fail(write_reason(ENOENT), shown_path(name));
-            return start_replacing(name, nullptr);
-        }
-        if (S_ISLNK(status.st_mode)) {
-            if (!may_follow(name, status))
-                return fail(QCoreApplication::translate(
-                                "output", "Ссылка в общем каталоге принадлежит другому "
-                                          "пользователю, запись по ней запрещена"),
-                            shown_path(name));
-            int error = 0;
-            const std::optional<std::string> next = link_target(name, error);
-            if (!next)
-                return fail(write_reason(error), shown_path(name));
-            if (const std::optional<int> descriptor = descriptor_named(*next);
-                descriptor && targets == OutputTargets::any)
-                return open_stream(*descriptor); // a link to /dev/stdout
-            name = *next;
-            continue;
-        }
-        if (S_ISDIR(status.st_mode))
-            return fail(write_reason(EISDIR), shown_path(name));
-        if (S_ISREG(status.st_mode))
-            return start_replacing(name, &status);
-        if (targets == OutputTargets::regular_file_only)
-            return fail(not_regular_reason(status.st_mode), shown_path(name));
-        return start_straight(name, status);
+    WalkedPath walked = walk_output_path(path, streams);
+    if (!walked.failure.isEmpty()) {
+        failure = walked.failure;
+        return;
     }
+    if (walked.stream)
+        return open_stream(*walked.stream); // a link to /dev/stdout
+    folder = std::move(walked.folder);
+    name = std::move(walked.name);
+    shown = std::move(walked.shown);
+    folder_shown = std::move(walked.folder_shown);
+    place = shown_path(shown);
+    exists = walked.exists;
+    if (!exists)
+        return start_replacing();
+    if (S_ISREG(walked.status.st_mode)) {
+        earlier_status = walked.status;
+        return start_on_earlier();
+    }
+    if (!streams)
+        return fail(not_regular_reason(walked.status.st_mode), place);
+    start_straight(walked.status);
 }
 
-void OutputStream::State::start_replacing(const std::string& name, const struct stat* earlier) {
-    way = Way::replace;
-    target = name;
-    place = shown_path(name);
+// An earlier regular file: replaced where a new file can take its place
+// with everything that decides who may use it, else written in place.
+void OutputStream::State::start_on_earlier() {
     // A file its owner made read-only stays as it is, as a text editor would
-    // keep it; the system says why (a read-only file system, too).
-    if (earlier != nullptr && ::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0)
+    // keep it; the system says why (a read-only file system, too). Opened
+    // for reading, it tells a file only added to or kept from changes
+    // (chattr +a, +i), and a running program, which may still be replaced.
+    const int opening = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    earlier = FileDescriptor(::openat(folder.get(), name.c_str(), O_WRONLY | opening));
+    earlier_writable = static_cast<bool>(earlier);
+    if (!earlier) {
+        const int error = errno;
+        earlier = FileDescriptor(::openat(folder.get(), name.c_str(), O_RDONLY | opening));
+        const int flags = earlier ? attribute_flags(earlier.get()) : 0;
+        if ((flags & FS_IMMUTABLE_FL) != 0)
+            return fail(QCoreApplication::translate(
+                            "output", "Файл защищён от изменений (атрибут i, chattr)"),
+                        place);
+        if ((flags & FS_APPEND_FL) != 0)
+            return fail(QCoreApplication::translate(
+                            "output", "Файл разрешено только дополнять (атрибут a, chattr)"),
+                        place);
+        if (!earlier || error != ETXTBSY)
+            return fail(error);
+    }
+    struct stat opened {};
+    if (::fstat(earlier.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+        !same_file(opened, earlier_status))
+        return fail(EBUSY); // replaced meanwhile
+    earlier_status = opened;
+    struct stat folder_status {};
+    if (::fstat(folder.get(), &folder_status) != 0)
         return fail(errno);
-    const std::string folder = folder_of(name);
-    // Unnamed until it is complete, so that a program killed meanwhile
-    // leaves nothing behind; a file system without unnamed files gets a
-    // hidden name at once.
-    fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    int error = fd >= 0 ? 0 : errno;
-    unnamed = fd >= 0;
-    if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL)
-        error = EEXIST;
-    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-        temporary = temporary_name(folder);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        error = fd >= 0 ? 0 : errno;
-    }
-    if (fd < 0) {
-        temporary.clear();
-        if ((error == EACCES || error == EPERM) && earlier != nullptr)
-            return start_in_place(name);
-        if (error == ENOENT) // the folder is there, but makes no files (/proc)
-            return fail(
-                QCoreApplication::translate("output", "Каталог не позволяет создавать в нём файлы"),
-                shown_path(folder));
-        return fail(error);
-    }
-    if (earlier != nullptr) {
-        // The new file takes the earlier one's permissions and, where the
-        // writer may give them, its owner and group.
-        ::fchmod(fd, earlier->st_mode & 07777);
-        if (earlier->st_uid != ::geteuid() || earlier->st_gid != ::getegid())
-            if (::fchown(fd, earlier->st_uid, earlier->st_gid) == 0)
-                ::fchmod(fd, earlier->st_mode & 07777);
-    }
+    const FileDescriptor listing = open_folder(folder.get());
+    const bool append_only_folder = listing && (attribute_flags(listing.get()) & FS_APPEND_FL) != 0;
+    // Every name of a file with several sees the new bytes; a mount point,
+    // a name in a sticky folder the writer may not take away and a folder
+    // only added to cannot be replaced.
+    if (opened.st_nlink > 1 || mount_point(folder.get(), name, folder_status, opened) ||
+        !removable_in(folder_status, opened) || append_only_folder)
+        return start_in_place();
+    start_replacing();
 }
 
-void OutputStream::State::start_in_place(const std::string& name) {
+// Unnamed until it is complete, so that a program ended meanwhile leaves
+// nothing behind; a file system without unnamed files has the output kept
+// aside until then.
+void OutputStream::State::start_replacing() {
+    way = Way::replace;
+    owned = FileDescriptor(
+        ::openat(folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, exists ? 0600 : 0666));
+    fd = owned.get();
+    if (owned) {
+        if (exists && !carry_over_access(earlier.get(), earlier_status, fd)) {
+            owned.reset();
+            return start_in_place();
+        }
+        return;
+    }
+    const int error = errno;
+    if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL) {
+        way = Way::replace_aside;
+        keep_aside();
+        return;
+    }
+    if ((error == EACCES || error == EPERM) && exists)
+        return start_in_place();
+    fail_in_folder(error);
+}
+
+void OutputStream::State::start_in_place() {
     way = Way::in_place;
-    earlier_fd = ::open(name.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (earlier_fd < 0)
-        return fail(errno);
-    struct stat status {};
-    if (::fstat(earlier_fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return fail(EBUSY);
-    fd = aside_file();
-    if (fd < 0)
-        return fail(errno);
+    if (!earlier_writable)
+        return fail(ETXTBSY);
+    keep_aside();
 }
 
-void OutputStream::State::start_straight(const std::string& name, const struct stat& status) {
+// The copy kept aside: unnamed, so it vanishes with the program however it
+// ends.
+bool OutputStream::State::keep_aside() {
+    const std::string tmp = aside_folder();
+    owned = FileDescriptor(::open(tmp.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    aside_place = owned ? shown_path(tmp) : QString();
+    if (!owned)
+        owned = FileDescriptor(::memfd_create("stelovir-output", MFD_CLOEXEC));
+    fd = owned.get();
+    if (!owned) {
+        fail_writing(errno);
+        return false;
+    }
+    return true;
+}
+
+void OutputStream::State::start_straight(const struct stat& status) {
     way = Way::straight;
     // Never blocks on a FIFO nobody reads; no controlling terminal is taken.
-    fd = ::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) {
+    owned = FileDescriptor(::openat(folder.get(), name.c_str(),
+                                    O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    fd = owned.get();
+    if (!owned) {
         const int error = errno;
         if (error == ENXIO && S_ISFIFO(status.st_mode))
             return fail(QCoreApplication::translate("output", "Канал никто не читает"), place);
@@ -323,30 +430,174 @@ void OutputStream::State::start_straight(const std::string& name, const struct s
         return fail(EBUSY);
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        return fail(errno);
+        fail(errno);
 }
 
-// The complete unnamed file gets a hidden name beside the target, to be
-// renamed over it.
-bool OutputStream::State::give_name() {
-    const std::string folder = folder_of(target);
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    int error = EEXIST;
-    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-        const std::string name = temporary_name(folder);
-        error = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0
-                    ? 0
-                    : errno;
-        if (error == ENOENT) // no /proc: the privileged way, for root
-            error = ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
-        if (error == 0)
-            temporary = name;
+// The folder's entry for the new name made durable; where the folder cannot
+// be opened for that, the new file's sync covers its rename on the common
+// journalling file systems.
+bool OutputStream::State::sync_folder(int new_file) {
+    const FileDescriptor listing = open_folder(folder.get());
+    const int synced = listing ? ::fsync(listing.get()) : ::fsync(new_file);
+    const int error = synced == 0 ? 0 : errno;
+    if (error == 0 || error == EINVAL || error == EROFS || error == EOPNOTSUPP || error == EBADF)
+        return true;
+    fail(write_reason(error), shown_path(folder_shown));
+    return false;
+}
+
+// The complete new file takes the target's name: a new name is linked at
+// once, an earlier file replaced by a rename from a hidden name beside it.
+// Where the rename is refused (a mount point, another's name in a sticky
+// folder), the earlier file is written in place from in_place_source.
+bool OutputStream::State::put_in_place(int new_file, int in_place_source) {
+    if (hidden.empty()) {
+        const std::string self = "/proc/self/fd/" + std::to_string(new_file);
+        const std::string wanted = exists ? temporary_name() : name;
+        int error = 0;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string candidate = attempt == 0 ? wanted : temporary_name();
+            error = ::linkat(AT_FDCWD, self.c_str(), folder.get(), candidate.c_str(),
+                             AT_SYMLINK_FOLLOW) == 0
+                        ? 0
+                        : errno;
+            if (error == ENOENT) // no /proc: the privileged way, for root
+                error = ::linkat(new_file, "", folder.get(), candidate.c_str(), AT_EMPTY_PATH) == 0
+                            ? 0
+                            : errno;
+            if (error != EEXIST) {
+                if (error == 0 && candidate == name)
+                    return sync_folder(new_file);
+                if (error == 0)
+                    hidden = candidate;
+                break;
+            }
+        }
+        if (error != 0) {
+            fail_in_folder(error);
+            return false;
+        }
     }
-    if (error != 0) {
+    if (::renameat(folder.get(), hidden.c_str(), folder.get(), name.c_str()) != 0) {
+        const int error = errno;
+        remove_hidden();
+        if (exists && earlier_writable &&
+            (error == EBUSY || error == EXDEV || error == EPERM || error == EACCES)) {
+            rewrite_in_place(in_place_source);
+            return false;
+        }
         fail(error);
         return false;
     }
-    return true;
+    hidden.clear();
+    return sync_folder(new_file);
+}
+
+void OutputStream::State::finish_replacing() {
+    if (::fsync(fd) != 0)
+        return fail(errno);
+    const EndingSignalsDeferred deferred;
+    if (!put_in_place(fd, fd))
+        return;
+    if (const int error = owned.close_checked(); error != 0)
+        return fail(error);
+    discard();
+}
+
+// The copy kept aside goes into a new file beside the target, which then
+// replaces it; the new name exists only while signals wait.
+void OutputStream::State::finish_aside() {
+    const EndingSignalsDeferred deferred;
+    FileDescriptor& new_file = named;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        const std::string candidate = temporary_name();
+        new_file = FileDescriptor(::openat(folder.get(), candidate.c_str(),
+                                           O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                           exists ? 0600 : 0666));
+        error = new_file ? 0 : errno;
+        if (new_file)
+            hidden = candidate;
+    }
+    if (!new_file) {
+        if ((error == EACCES || error == EPERM) && exists && earlier_writable)
+            return rewrite_in_place(fd);
+        return fail_in_folder(error);
+    }
+    if (exists && !carry_over_access(earlier.get(), earlier_status, new_file.get())) {
+        remove_hidden();
+        return rewrite_in_place(fd);
+    }
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    bool reading = false;
+    if (size < 0)
+        return fail_writing(errno);
+    if (!copy_range(fd, new_file.get(), 0, size, error, reading))
+        return reading ? fail_writing(error) : fail(error);
+    if (::fsync(new_file.get()) != 0)
+        return fail(errno);
+    if (!put_in_place(new_file.get(), fd))
+        return;
+    if (const int closing = new_file.close_checked(); closing != 0)
+        return fail(closing);
+    discard();
+}
+
+// Writes source over the earlier file: once the room for it is sure (so a
+// disk too full refuses while the earlier file is as it was), under the
+// writers' lock, with signals held back until the file is whole.
+void OutputStream::State::rewrite_in_place(int source) {
+    const int target = earlier.get();
+    if (!lock_for_writing(target))
+        return fail(
+            QCoreApplication::translate("output", "Файл занят: его записывает другая программа"),
+            place);
+    const EndingSignalsDeferred deferred;
+    const off_t size = ::lseek(source, 0, SEEK_END);
+    struct stat now {};
+    if (size < 0 || ::fstat(target, &now) != 0)
+        return fail(errno);
+    const off_t before = now.st_size;
+    int error = 0;
+    bool reading = false;
+    off_t written_from = size; // the bytes past this are in place already
+    if (size > 0 && ::fallocate(target, FALLOC_FL_KEEP_SIZE, 0, size) != 0) {
+        if (errno != EOPNOTSUPP && errno != ENOSYS)
+            return fail(errno);
+        // No way to reserve: the holes of the earlier file are filled with
+        // the zeros they read as, and the new bytes past its end written
+        // first; a refusal then takes them away again.
+        const std::vector<char> zeros(buffer_size, 0);
+        for (off_t hole = ::lseek(target, 0, SEEK_HOLE);
+             hole >= 0 && hole < std::min(before, size);) {
+            const off_t data = ::lseek(target, hole, SEEK_DATA);
+            const off_t end = std::min(data < 0 ? before : data, size);
+            for (off_t at = hole; at < end;) {
+                const auto length =
+                    static_cast<std::size_t>(std::min<off_t>(end - at, buffer_size));
+                if (!write_all(target, zeros.data(), length, error, at))
+                    return fail(error);
+                at += static_cast<off_t>(length);
+            }
+            hole = data < 0 ? before : ::lseek(target, data, SEEK_HOLE);
+        }
+        if (size > before) {
+            if (!copy_range(source, target, before, size, error, reading)) {
+                if (::ftruncate(target, before) != 0) {
+                    // the refusal below says what went wrong first
+                }
+                return reading ? fail_writing(error) : fail(error);
+            }
+            written_from = before;
+        }
+    }
+    if (!copy_range(source, target, 0, std::min(size, written_from), error, reading))
+        return reading ? fail_writing(error) : fail(error);
+    if (::ftruncate(target, size) != 0 || ::fsync(target) != 0)
+        return fail(errno);
+    if (const int closing = earlier.close_checked(); closing != 0)
+        return fail(closing);
+    discard();
 }
 
 void OutputStream::State::finish() {
@@ -354,70 +605,16 @@ void OutputStream::State::finish() {
         return;
     switch (way) {
     case Way::straight:
-        if (owns_fd) {
-            const int error = ::close(fd) == 0 ? 0 : errno;
-            fd = -1;
-            if (error != 0 && error != EINTR)
-                return fail(error);
-        }
-        return;
-    case Way::replace: {
-        if (::fsync(fd) != 0)
-            return fail(errno);
-        if (unnamed && !give_name())
-            return;
-        const int error = ::close(fd) == 0 ? 0 : errno;
-        fd = -1;
-        if (error != 0 && error != EINTR)
+        if (const int error = owned.close_checked(); error != 0)
             return fail(error);
-        if (::rename(temporary.c_str(), target.c_str()) != 0)
-            return fail(errno);
-        temporary.clear();
         return;
-    }
+    case Way::replace:
+        return finish_replacing();
+    case Way::replace_aside:
+        return finish_aside();
     case Way::in_place:
-        return finish_in_place();
+        return rewrite_in_place(fd);
     }
-}
-
-void OutputStream::State::finish_in_place() {
-    const off_t size = ::lseek(fd, 0, SEEK_END);
-    struct stat earlier {};
-    if (size < 0 || ::fstat(earlier_fd, &earlier) != 0)
-        return fail(errno);
-    // The room first, so that a disk too full for the new content refuses
-    // before the earlier file changes.
-    if (size > earlier.st_size && ::fallocate(earlier_fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0 &&
-        errno != EOPNOTSUPP && errno != ENOSYS)
-        return fail(errno);
-    // Interrupted or asked to end while it writes over the earlier file, the
-    // program finishes the file first; only a kill cannot wait.
-    sigset_t ending;
-    sigemptyset(&ending);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-        sigaddset(&ending, signal);
-    sigset_t before;
-    pthread_sigmask(SIG_BLOCK, &ending, &before);
-    const auto restore = qScopeGuard([&] { pthread_sigmask(SIG_SETMASK, &before, nullptr); });
-    std::vector<char> chunk(buffer_size);
-    for (off_t offset = 0; offset < size;) {
-        const ssize_t got = ::pread(fd, chunk.data(), chunk.size(), offset);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return fail(got < 0 ? errno : EIO);
-        int error = 0;
-        if (!write_all(earlier_fd, chunk.data(), static_cast<std::size_t>(got), error, offset))
-            return fail(error);
-        offset += got;
-    }
-    if (::ftruncate(earlier_fd, size) != 0 || ::fsync(earlier_fd) != 0)
-        return fail(errno);
-    const int error = ::close(earlier_fd) == 0 ? 0 : errno;
-    earlier_fd = -1;
-    if (error != 0 && error != EINTR)
-        return fail(error);
-    discard();
 }
 
 OutputStream::OutputStream(std::unique_ptr<State> state)
@@ -448,11 +645,17 @@ void OutputStream::write(QByteArrayView bytes) {
         if (static_cast<std::size_t>(bytes.size()) >= buffer_size) {
             int error = 0;
             if (!write_all(s.fd, bytes.data(), static_cast<std::size_t>(bytes.size()), error))
-                s.fail(error);
+                s.fail_writing(error);
             return;
         }
     }
     s.buffer.insert(s.buffer.end(), bytes.begin(), bytes.end());
+}
+
+void OutputStream::flush() {
+    State& s = *state_;
+    if (s.failure.isEmpty() && !s.committed)
+        s.flush();
 }
 
 bool OutputStream::failed() const {

@@ -19,16 +19,22 @@ enum class OutputTargets {
 // buffer to the file or device, so memory stays bounded however long the
 // output. A path names a file by its bytes, used exactly as given; "-",
 // /dev/stdout, /dev/stderr and /dev/fd/N name the program's own streams.
-// A regular file (or none yet) is written beside its place, flushed and
-// checked, and put there whole by commit(): a link to it stays a link. Where
-// the folder refuses a new file while the earlier file may be written, the
+// Every link on the path is followed by the kernel's rule for sticky
+// folders (see path_walk.h). A regular file (or none yet) is written into
+// an unnamed file beside its place, flushed and synced, and put there whole
+// by commit(), the folder synced after it; the new file gets everything
+// that decides who may use the earlier one, and a link to it stays a link.
+// Where a new file cannot take the earlier one's place unchanged (several
+// hard links, an owner or ACL the writer cannot give, a mount point, a
+// sticky or append-only folder, a folder that refuses new files), the
 // output is kept aside and the earlier file rewritten in place at commit(),
-// once the room for it is reserved. A device, FIFO or standard output is
-// written straight into, never replaced or created. A link in a sticky
-// world-writable folder is followed only when it belongs to the writer or
-// to the folder's owner. The first failure is kept: later writes do nothing
-// and commit() reports it. Destroyed without commit(), an earlier file stays
-// as it was and nothing is left behind.
+// under a lock, once the room for it is sure. Where the file system has no
+// unnamed files, the output is kept aside and named beside the target only
+// at commit(). While a file is put in place, the ending signals wait. A
+// device, FIFO or standard output is written straight into, never replaced
+// or created. The first failure is kept: later writes do nothing and
+// commit() reports it. Destroyed without commit(), an earlier file stays as
+// it was and nothing is left behind.
 class OutputStream {
 public:
     static OutputStream to_standard_output();
@@ -39,6 +45,9 @@ public:
     ~OutputStream();
 
     void write(QByteArrayView bytes);
+    // Writes what the buffer holds through to the target now, for a reader
+    // that waits on it (a pipe, a terminal).
+    void flush();
     // A failure so far: opening the target, or a write.
     bool failed() const;
     // Empty when everything was written whole, else why not, in the

@@ -43,12 +43,32 @@ QString write_reason(int error_number) {
         return QCoreApplication::translate("output", "Читающая сторона канала закрыта");
     case ENXIO:
         return QCoreApplication::translate("output", "Нет такого устройства");
+    case EXDEV:
+        return QCoreApplication::translate("output",
+                                           "Переименование между разными файловыми системами "
+                                           "невозможно");
+    case ENOMEM:
+        return QCoreApplication::translate("output", "Недостаточно памяти");
+    case ESTALE:
+        return QCoreApplication::translate("output", "Файл на сетевом диске больше не существует");
+    case ETIMEDOUT:
+        return QCoreApplication::translate("output", "Файловая система не отвечает");
+    case EOPNOTSUPP:
+        return QCoreApplication::translate("output", "Файловая система не поддерживает запись так");
     case 0:
         return QCoreApplication::translate("output", "Файл не записан");
     default:
         return QCoreApplication::translate("output", "Файл не записан (системная ошибка %1)")
             .arg(error_number);
     }
+}
+
+QString stream_place(int fd) {
+    if (fd == 1)
+        return QCoreApplication::translate("output", "стандартный вывод");
+    if (fd == 2)
+        return QCoreApplication::translate("output", "стандартный вывод ошибок");
+    return QStringLiteral("/dev/fd/%1").arg(fd);
 }
 
 QString write_failure(const QString& reason, const QString& place) {

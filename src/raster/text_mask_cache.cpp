@@ -18,8 +18,8 @@ namespace {
 // An image whose resolution turns the font's points into the picture's pixels.
 QImage text_canvas(int width, int height) {
     QImage canvas(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
-    canvas.setDotsPerMeterX(dots_per_metre_at_96_dpi);
-    canvas.setDotsPerMeterY(dots_per_metre_at_96_dpi);
+    canvas.setDotsPerMeterX(dots_per_metre(96));
+    canvas.setDotsPerMeterY(dots_per_metre(96));
     return canvas;
 }
 

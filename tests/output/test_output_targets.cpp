@@ -8,6 +8,7 @@
 #include "output/output_stream.h"
 #include "scratch_file_system.h"
 #include "support/program_run.h"
+#include "target_checks.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -37,61 +38,11 @@ using stelovir::testing::fill_leaving;
 using stelovir::testing::ProgramRun;
 using stelovir::testing::run_program;
 using stelovir::testing::ScratchMount;
+using namespace stelovir::testing;
 
 namespace {
 
 const QString program = QStringLiteral(STELOVIR_BINARY);
-constexpr uid_t nobody = 65534;
-
-bool is_root() {
-    return ::geteuid() == 0;
-}
-
-QByteArray native(const QString& path) {
-    return path.toLocal8Bit();
-}
-
-// A file's bytes by its name's bytes, which need not be text.
-QByteArray read_bytes(const QByteArray& path) {
-    QByteArray bytes;
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return "(missing)";
-    char chunk[65536];
-    for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;)
-        bytes.append(chunk, got);
-    ::close(fd);
-    return bytes;
-}
-
-QByteArray read_bytes(const QString& path) {
-    return read_bytes(native(path));
-}
-
-bool write_bytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-struct stat status_of(const QString& path) {
-    struct stat status {};
-    if (::lstat(native(path).constData(), &status) != 0)
-        status.st_mode = 0;
-    return status;
-}
-
-// The names in a folder, hidden ones too, as bytes, sorted.
-QList<QByteArray> entries(const QString& folder) {
-    QList<QByteArray> names;
-    if (DIR* listing = ::opendir(native(folder).constData())) {
-        while (const dirent* entry = ::readdir(listing))
-            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                names << QByteArray(entry->d_name);
-        ::closedir(listing);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 const QByteArray earlier = "the earlier file, which must survive\n";
 
@@ -516,6 +467,9 @@ void OutputTargetsTest::standard_output_data() {
     QTest::newRow("a link to /dev/stdout into a file after earlier lines")
         << R"(ln -s /dev/stdout link && ( echo A; "$0" "$@" -o link ) > out.txt; rm link)"
         << "file" << QByteArray() << solve << 0 << "";
+    QTest::newRow("/dev/stderr into a file after earlier lines")
+        << R"(( echo A >&2; "$0" "$@" -o /dev/stderr ) 2> out.txt)"
+        << "file" << QByteArray() << table << 0 << "";
     QTest::newRow("/dev/stdout appended to a file")
         << R"("$0" "$@" -o /dev/stdout >> out.txt)"
         << "file" << QByteArray("A\n") << solve << 0 << "";
@@ -575,6 +529,7 @@ void OutputTargetsTest::standard_output() {
         QCOMPARE(run.out, reference);
         QCOMPARE(entries(folder), QList<QByteArray>{});
     } else if (into == "file") {
+        QCOMPARE(run.out, QByteArray());
         QCOMPARE(read_bytes(folder + "/out.txt"),
                  (before.isEmpty() ? QByteArray("A\n") : before) + reference);
         QCOMPARE(entries(folder), QList<QByteArray>{"out.txt"});

@@ -233,7 +233,7 @@ void RasterSurfaceTest::line_lands_in_pixel_of_its_millimetres() {
     QFETCH(int, row);
     QFETCH(int, first);
     QFETCH(int, last);
-    RasterSurface s(int(333 * scale), int(324 * scale), mm * scale);
+    RasterSurface s({int(333 * scale), int(324 * scale), mm * scale});
     s.Line(39, 66.6f, 49, 66.6f);
     const QString failure = only_row(row, first, last)(s);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
@@ -259,7 +259,7 @@ void RasterSurfaceTest::clipped_line_keeps_to_its_segment_data() {
 void RasterSurfaceTest::clipped_line_keeps_to_its_segment() {
     QFETCH(QLineF, segment);
     QFETCH(int, count);
-    RasterSurface s(333, 324, 1.0);
+    RasterSurface s({333, 324, 1.0});
     s.Line(float(segment.x1()), float(segment.y1()), float(segment.x2()), float(segment.y2()));
     const auto pixels = drawn_pixels(s.image());
     if (count >= 0)
@@ -288,7 +288,7 @@ void RasterSurfaceTest::ring_lands_on_its_radius_data() {
 
 void RasterSurfaceTest::ring_lands_on_its_radius() {
     QFETCH(double, scale);
-    RasterSurface s(int(333 * scale), int(324 * scale), mm * scale);
+    RasterSurface s({int(333 * scale), int(324 * scale), mm * scale});
     s.FillStyle(fill_transparent);
     s.Circle(44, 43, 20);
     const auto pixel = [&](double x, double y) { return at(s, x, y, mm * scale); };
@@ -468,8 +468,8 @@ void RasterSurfaceTest::clipping_keeps_the_visible_pixels() {
     QFETCH(Shifted, draw);
     constexpr double scale = 4;
     constexpr int shift = 100;
-    RasterSurface small(333, 324, scale);
-    RasterSurface large(333 + 2 * shift, 324 + 2 * shift, scale);
+    RasterSurface small({333, 324, scale});
+    RasterSurface large({333 + 2 * shift, 324 + 2 * shift, scale});
     small.FillStyle(fill_transparent);
     large.FillStyle(fill_transparent);
     draw(small, 0);
@@ -642,7 +642,7 @@ void RasterSurfaceTest::print_lays_the_line_at_the_pixel_of_its_position() {
 
 void RasterSurfaceTest::print_scales_with_pixel_density() {
     RasterSurface single;
-    RasterSurface dense(666, 648, 2 * mm);
+    RasterSurface dense({666, 648, 2 * mm});
     single.Print("Скорость цели:  0  км/ч");
     dense.Print("Скорость цели:  0  км/ч");
     QVERIFY(std::fabs(single.CurrentY() - dense.CurrentY()) < 0.1 * single.CurrentY());

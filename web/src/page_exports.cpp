@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -42,11 +41,10 @@ struct PageSession {
 };
 
 // A surface of the size, the one kept if it has that size.
-PixelSurface& surface_of(std::unique_ptr<PixelSurface>& kept, int width, int height,
-                         double pixels_per_mm, double line_height_px) {
-    if (!kept || kept->width() != width || kept->height() != height ||
-        kept->pixels_per_mm() != pixels_per_mm)
-        kept = std::make_unique<PixelSurface>(width, height, pixels_per_mm, line_height_px);
+PixelSurface& surface_of(std::unique_ptr<PixelSurface>& kept, const PictureSize& size,
+                         double line_height_px) {
+    if (!kept || kept->size() != size)
+        kept = std::make_unique<PixelSurface>(size, line_height_px);
     kept->set_line_height(line_height_px);
     return *kept;
 }
@@ -287,23 +285,19 @@ EMSCRIPTEN_KEEPALIVE const char* page_state(PageSession* session) {
 // line_height_px apart. Answers its size, where its RGBA pixels are, where
 // the band drawn over the caption is (0 for none) and the caption's lines.
 EMSCRIPTEN_KEEPALIVE const char* page_draw(PageSession* session, int dpi, double line_height_px) {
-    const double scale = dpi / 96.0;
-    const int width = static_cast<int>(std::ceil(stelovir::sight_width_px * scale));
-    const int height = static_cast<int>(std::ceil(stelovir::sight_height_px * scale));
-    const double pixels_per_mm = stelovir::pixels_per_mm_at_96_dpi * scale;
+    const stelovir::PictureSize size = stelovir::picture_size_at_dpi(dpi);
     stelovir::web::PixelSurface& picture =
-        stelovir::web::surface_of(session->picture, width, height, pixels_per_mm, line_height_px);
+        stelovir::web::surface_of(session->picture, size, line_height_px);
     const bool band_over = session->form.band_over_caption();
     stelovir::web::PixelSurface* overlay =
-        band_over ? &stelovir::web::surface_of(session->overlay, width, height, pixels_per_mm,
-                                               line_height_px)
-                  : nullptr;
+        band_over ? &stelovir::web::surface_of(session->overlay, size, line_height_px) : nullptr;
     session->form.draw(picture, overlay, session->words);
     stelovir::web::to_rgba(picture.pixels(), session->rgba);
     if (band_over)
         stelovir::web::to_rgba(overlay->pixels(), session->overlay_rgba);
     std::string out =
-        "{\"width\":" + std::to_string(width) + ",\"height\":" + std::to_string(height) +
+        "{\"width\":" + std::to_string(size.width_px) +
+        ",\"height\":" + std::to_string(size.height_px) +
         ",\"pixels\":" + std::to_string(reinterpret_cast<std::uintptr_t>(session->rgba.data())) +
         ",\"overlay\":" +
         std::to_string(band_over ? reinterpret_cast<std::uintptr_t>(session->overlay_rgba.data())

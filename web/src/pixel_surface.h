@@ -1,12 +1,12 @@
 #pragma once
 
+#include "pixels/pixel_surface.h"
 #include "pixels/pixel_view.h"
-#include "surface/drawable_calls.h"
-#include "surface/surface.h"
+#include "surface/picture_size.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace stelovir::web {
@@ -19,53 +19,29 @@ struct PrintedLine {
     std::string text;
 };
 
-// A Surface whose pixels live in plain memory (0xAARRGGBB words), drawn with
-// the core's rasterisers exactly as the desktop picture is: one pixel wide,
-// the mask pen, no antialiasing. Text is not drawn but kept as lines for the
-// page to write with its own font.
-class PixelSurface final : public Surface {
+// The page's pixel surface: the core's, its pixels in plain memory, its text
+// not drawn but kept as lines for the page to write with its own font.
+class PixelSurface final : public stelovir::PixelSurface {
 public:
-    PixelSurface(int width_px, int height_px, double pixels_per_mm, double line_height_px);
+    PixelSurface(const PictureSize& size, double line_height_px);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    double pixels_per_mm() const { return pixels_per_mm_; }
+    const PictureSize& size() const { return size_; }
+    int width() const { return size_.width_px; }
+    int height() const { return size_.height_px; }
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }
     const std::vector<PrintedLine>& lines() const { return lines_; }
     void set_line_height(double line_height_px) { line_height_px_ = line_height_px; }
-    // Fills the picture with one word and forgets its lines: white gives a
-    // picture that records, for each pixel, the AND of every mask drawn on it.
-    void fill(std::uint32_t word);
-
-    // The picture cleared; a line of text kept, for the page to write.
-    void Cls() override;
-    void Print(std::string_view text) override;
-    // Outlines, one pixel wide.
-    void Line(float x1, float y1, float x2, float y2) override;
-    void Line(float x1, float y1, float x2, float y2, Colour colour) override;
-    void Arc(float x, float y, float r, float start, float end) override;
-    // Outlines filled while FillStyle is solid.
-    void Circle(float x, float y, float r) override;
-    void Ellipse(float x, float y, float r, float aspect) override;
 
 private:
-    PixelView view();
-    void line_px(float x1, float y1, float x2, float y2, Colour colour);
-    void ellipse_px(const std::optional<EllipseCall>& ellipse);
+    PixelView writable_pixels() override;
+    void print_line(std::string_view text, int x, int y) override;
+    double line_height_px() override { return line_height_px_; }
+    void text_cleared() override { lines_.clear(); }
 
-    struct DrawnEllipse {
-        double cx, cy, rx, ry;
-        std::optional<std::uint32_t> fill;
-        bool operator==(const DrawnEllipse&) const = default;
-    };
-
-    int width_;
-    int height_;
-    double pixels_per_mm_;
+    PictureSize size_;
     double line_height_px_;
     std::vector<std::uint32_t> pixels_;
     std::vector<PrintedLine> lines_;
-    std::optional<DrawnEllipse> last_ellipse_;
 };
 
 } // namespace stelovir::web
