@@ -1341,6 +1341,33 @@ CSV lines:
     </message>
 </context>
 <context>
+    <name>page</name>
+    <message>
+        <source>Сменить знак</source>
+        <translation>Change sign</translation>
+    </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Выйти из полноэкранного режима</source>
+        <translation>Leave full screen</translation>
+    </message>
+    <message>
+        <source>Готова новая версия страницы.</source>
+        <translation>A new version of the page is ready.</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>readout</name>
     <message>
         <source>м</source>
