@@ -17,8 +17,9 @@ check_tools=(lintian xvfb xauth xdotool x11-utils poppler-utils devscripts openb
 # the skip report that reads CTest's results (python3).
 check_tools+=(weston locales acl python3 python3-fusepy e2fsprogs)
 # The web page: the core built to WebAssembly, tested in headless Chromium
-# driven from node (npm is its own package where nodejs does not bring it).
-web_packages=(emscripten chromium nodejs)
+# driven from node (npm is its own package where nodejs does not bring it);
+# fonttools and python3-brotli cut the caption's font for it.
+web_packages=(emscripten chromium nodejs fonttools python3-brotli fonts-dejavu-core)
 build_dir=${BUILD_DIR:-build}
 web_build_dir=${WEB_BUILD_DIR:-build-web}
 # The live sight against a real simulator: FlightGear (1.8 GB) on a virtual

@@ -1,18 +1,21 @@
 // Whole commands as processes: render of a bitmap against the floor of any
 // Qt program that draws text (text_floor), run alternately so that both see
-// the same machine, table of 100,000 rows, and tables of a million rows in
-// every format, read from a pipe as they come: peak memory, the first row's
-// delay and the whole time. Prints the medians and the limits the command
-// line is held to; ends non-zero when one is missed.
+// the same machine, table of 100,000 rows, tables of a million rows in every
+// format, read from a pipe as they come (peak memory, the first row's delay
+// and the whole time), and solve --batch of a file and of rows piped in one
+// by one. Prints the medians and the limits the command line is held to;
+// ends non-zero when one is missed.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -99,6 +102,80 @@ StreamedRun run_streamed(const std::vector<std::string>& command, const std::str
         return {};
     result.peak_rss_mib = static_cast<double>(usage.ru_maxrss) / 1024;
     return result;
+}
+
+// Rows written one at a time into solve --batch - through a pipe, each
+// after a pause, as a live feed writes them: how long after its line each
+// row's answer comes out of the pipe, the largest of them, in milliseconds;
+// negative when the command failed.
+double live_batch_ms(const std::string& program, const std::string& err_file) {
+    int input[2];
+    int output[2];
+    if (pipe(input) != 0)
+        return -1;
+    if (pipe(output) != 0) {
+        close(input[0]);
+        close(input[1]);
+        return -1;
+    }
+    std::vector<std::string> command{program, "solve", "--batch", "-", "--format", "csv"};
+    std::vector<char*> argv;
+    for (std::string& word : command)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_file.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addclose(&actions, input[1]);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(input[0]);
+    close(output[1]);
+    double slowest = spawned == 0 ? 0 : -1;
+    std::string out;
+    const char* rows[] = {"height,angle\n800,45\n", "900,50\n", "1000,55\n"};
+    for (int row = 0; row < 3 && slowest >= 0; ++row) {
+        // The answer to line row + 2 begins "row + 2,nominal,".
+        const std::string answer = "\n" + std::to_string(row + 2) + ",nominal,";
+        const auto written = std::chrono::steady_clock::now();
+        if (write(input[1], rows[row], std::strlen(rows[row])) < 0)
+            slowest = -1;
+        char buffer[4096];
+        bool late = false;
+        while (slowest >= 0 && !late && out.find(answer) == std::string::npos) {
+            // An answer kept back until the input ends never comes: a second
+            // is as good as never.
+            pollfd ready{output[0], POLLIN, 0};
+            late = poll(&ready, 1, 1000) == 0;
+            const ssize_t got = late ? 0 : read(output[0], buffer, sizeof buffer);
+            if (!late && got <= 0)
+                slowest = -1;
+            else if (!late)
+                out.append(buffer, static_cast<std::size_t>(got));
+        }
+        if (slowest >= 0)
+            slowest = std::max(slowest, std::chrono::duration<double, std::milli>(
+                                            std::chrono::steady_clock::now() - written)
+                                            .count());
+        // A feed that takes its time over the next line.
+        usleep(200 * 1000);
+    }
+    close(input[1]);
+    char rest[4096];
+    while (read(output[0], rest, sizeof rest) > 0) {
+    }
+    close(output[0]);
+    int status = 0;
+    if (spawned == 0)
+        waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return slowest;
 }
 
 double median(std::vector<double> values) {
@@ -237,5 +314,34 @@ int main() {
     const double batch_median = median(batch_ms);
     line("solve --batch of 10 000 rows", batch_median, "ms", "< 500 ms",
          batch_median >= 0 && batch_median < 500);
+
+    // A million rows from a regular file, as CSV: the throughput the batch
+    // reader keeps (2.1 s before it read CSV whole and flushed rows from a
+    // pipe at once).
+    const std::string million_file = (folder / "million.csv").string();
+    if (std::FILE* rows = std::fopen(million_file.c_str(), "w")) {
+        std::fputs("height,angle,speed\n", rows);
+        for (int i = 0; i < 1000000; ++i)
+            std::fprintf(rows, "%d,%d,%d\n", 100 + (i * 7) % 2901, 1 + (i * 13) % 90,
+                         100 + (i * 17) % 601);
+        std::fclose(rows);
+    }
+    std::vector<double> million_ms;
+    for (int i = 0; i < 3; ++i)
+        million_ms.push_back(run_ms({STELOVIR_BINARY, "solve", "--batch", million_file, "--format",
+                                     "csv", "-o", (folder / "million_out.csv").string()},
+                                    printed_file));
+    const double million_median = median(million_ms);
+    line("solve --batch of 10^6 rows from a file", million_median, "ms", "<= 2500 ms",
+         million_median >= 0 && million_median <= 2500);
+    // Rows from a pipe, each answered as its line comes.
+    std::vector<double> live_ms;
+    for (int i = 0; i < table_runs; ++i)
+        live_ms.push_back(live_batch_ms(STELOVIR_BINARY, printed_file));
+    const double live_median = median(live_ms);
+    const double live_slowest = *std::ranges::max_element(live_ms);
+    line("solve --batch -: a row's answer after its line", live_slowest, "ms", "<= 100 ms",
+         live_slowest >= 0 && live_slowest <= 100);
+    std::printf("  (median of the slowest row of each run: %.2f ms)\n", live_median);
     return met ? 0 : 1;
 }

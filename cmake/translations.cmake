@@ -8,7 +8,8 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
 
 set(STELOVIR_TS_FILE ${PROJECT_SOURCE_DIR}/translations/stelovir_en.ts)
 file(GLOB_RECURSE STELOVIR_TRANSLATED_SOURCES CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+    ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
+    ${PROJECT_SOURCE_DIR}/web/src/*.cpp ${PROJECT_SOURCE_DIR}/web/src/*.h)
 # No line numbers, so that an edit elsewhere in a file leaves the file as it
 # is; no texts the sources no longer have; the core's own mark read as Qt's.
 set(STELOVIR_LUPDATE_OPTIONS

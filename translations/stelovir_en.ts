@@ -244,10 +244,6 @@ or work from the command line: stelovir --help</translation>
         <translation>Stelovir: sight picture, %1 m, %2 deg, %3 km/h</translation>
     </message>
     <message>
-        <source>Стеловир: карточка сброса, %1 м, %2 град, %3 км/ч</source>
-        <translation>Stelovir: release card, %1 m, %2 deg, %3 km/h</translation>
-    </message>
-    <message>
         <source>Стеловир</source>
         <translation>Stelovir</translation>
     </message>
@@ -468,10 +464,6 @@ or work from the command line: stelovir --help</translation>
         <translation>%1 fields</translation>
     </message>
     <message>
-        <source>--batch: файл «%1» прочитан не до конца</source>
-        <translation>--batch: the file “%1” was not read to its end</translation>
-    </message>
-    <message>
         <source>параметр «%1» не нужен с --batch: входные данные берутся из столбцов файла</source>
         <translation>the option “%1” is not for --batch: the inputs come from the file&apos;s columns</translation>
     </message>
@@ -502,6 +494,110 @@ or work from the command line: stelovir --help</translation>
     <message>
         <source>команде card нужен файл: -o ФАЙЛ.pdf, или -o - для стандартного вывода</source>
         <translation>the command card needs a file: -o FILE.pdf, or -o - for standard output</translation>
+    </message>
+    <message>
+        <source>%1 — двоичный формат, в терминал он не выводится: перенаправьте вывод, например «&gt; %2», или укажите файл: -o %2</source>
+        <translation>%1 is a binary format and is not written to a terminal: redirect the output, for example “&gt; %2”, or name a file: -o %2</translation>
+    </message>
+    <message>
+        <source>команде render нужен файл: -o ФАЙЛ, а для стандартного вывода — формат: --format bmp, png, svg или pdf</source>
+        <translation>the command render needs a file: -o FILE, or for standard output a format: --format bmp, png, svg or pdf</translation>
+    </message>
+    <message>
+        <source>«%1»: расширение имени файла (.%2) не совпадает с --format %3</source>
+        <translation>“%1”: the file name&apos;s extension (.%2) does not match --format %3</translation>
+    </message>
+    <message>
+        <source>«%1»: имя файла картинки должно кончаться на .bmp, .png, .svg или .pdf, иначе укажите формат: --format bmp, png, svg или pdf</source>
+        <translation>“%1”: the name of a picture file must end in .bmp, .png, .svg or .pdf, or else give the format: --format bmp, png, svg or pdf</translation>
+    </message>
+    <message>
+        <source>Стеловир: карточка сброса, %1 %2, %3 град, %4 %5</source>
+        <translation>Stelovir: release card, %1 %2, %3 deg, %4 %5</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: %3</source>
+        <translation>%1 “%2”: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: число слишком велико</source>
+        <translation>%1 %2: the number is too large</translation>
+    </message>
+    <message>
+        <source>Нет такого файла</source>
+        <translation>No such file</translation>
+    </message>
+    <message>
+        <source>Это каталог, а не файл</source>
+        <translation>A folder, not a file</translation>
+    </message>
+    <message>
+        <source>Поток ввода закрыт</source>
+        <translation>The input stream is closed</translation>
+    </message>
+    <message>
+        <source>Файл не прочитан (системная ошибка %1)</source>
+        <translation>File not read (system error %1)</translation>
+    </message>
+    <message>
+        <source>значение «%1» в столбце без имени</source>
+        <translation>the value “%1” in a column without a name</translation>
+    </message>
+    <message>
+        <source>кавычка, открытая в этой строке, не закрыта до конца файла</source>
+        <translation>the quote opened on this line is not closed before the end of the file</translation>
+    </message>
+    <message>
+        <source>кавычка, открытая в этой строке, не закрыта и через %1 байт</source>
+        <translation>the quote opened on this line is not closed within %1 bytes</translation>
+    </message>
+    <message>
+        <source>--batch: не удалось прочитать стандартный ввод: %1</source>
+        <translation>--batch: standard input could not be read: %1</translation>
+    </message>
+    <message>
+        <source>--batch: стандартный ввод — тот же файл, что и вывод</source>
+        <translation>--batch: standard input is the same file as the output</translation>
+    </message>
+    <message>
+        <source>--batch: файл «%1» — тот же файл, что и вывод</source>
+        <translation>--batch: the file “%1” is the same file as the output</translation>
+    </message>
+    <message>
+        <source>строка длиннее %1 байт</source>
+        <translation>the line is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>--batch: заголовок: %1</source>
+        <translation>--batch: the header: %1</translation>
+    </message>
+    <message>
+        <source>--batch: стандартный ввод прочитан не до конца: %1</source>
+        <translation>--batch: standard input was not read to its end: %1</translation>
+    </message>
+    <message>
+        <source>--batch: файл «%1» прочитан не до конца: %2</source>
+        <translation>--batch: the file “%1” was not read to its end: %2</translation>
+    </message>
+    <message>
+        <source>«%1» — не единица длины: длина пишется в метрах (без единицы или m) или в футах (ft, feet, foot)</source>
+        <translation>“%1” is no unit of length: a length is written in metres (without a unit or m) or in feet (ft, feet, foot)</translation>
+    </message>
+    <message>
+        <source>«%1» — не единица скорости: скорость пишется в км/ч (без единицы или km/h, kmh, kph), в узлах (kt, kts, kn, knot, knots), в милях в час (mph) или в метрах в секунду (m/s, mps)</source>
+        <translation>“%1” is no unit of speed: a speed is written in km/h (without a unit or km/h, kmh, kph), in knots (kt, kts, kn, knot, knots), in miles an hour (mph) or in metres a second (m/s, mps)</translation>
+    </message>
+    <message>
+        <source>«%1» — не единица: угол пишется в градусах, без единицы</source>
+        <translation>“%1” is no unit: an angle is written in degrees, without a unit</translation>
+    </message>
+    <message>
+        <source>перед «%1» нужно одно число, записанное цифрами с точкой, например 12.5%1</source>
+        <translation>“%1” must follow one number written in digits with a point, for example 12.5%1</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: единица пишется у каждого числа сетки, одна и та же, или ни у одного</source>
+        <translation>%1 “%2”: a unit is written on each number of the grid, the same one, or on none</translation>
     </message>
     <message>
         <source>Стеловир: расчёт выноса прицела при бомбометании с пикирования.
@@ -551,16 +647,20 @@ or work from the command line: stelovir --help</translation>
 Число читается, как его читает поле окна: дробная часть пишется через
 точку, «12,5» читается как 12. Высоту, угол и скорость с дробной частью
 полоса прокрутки окна округляет до целого; об этом выводится замечание.
-Длину и скорость можно дать с единицей: 1500ft, 240kt, 300mph, 120m/s,
-450km/h, 400m; без единицы это метры и км/ч. Значение переводится в них
+Длину и скорость можно дать с единицей: длину в m или ft (feet, foot),
+скорость в km/h (kmh, kph), kt (kts, kn, knot, knots), mph или m/s (mps),
+например 1500ft, 240kt, 300mph, 120m/s; без единицы это метры и км/ч.
+Другие буквы после числа — ошибка. Значение переводится в метры и км/ч
 и проверяется, как в окне; сообщение называет обе единицы.
 Имена (прицелы, цели, форматы, страницы, единицы) пишутся в любом регистре.
 
 Сетка: в table у --height, --angle и --speed, в card у --height
   ОТ:ДО:ШАГ            значения от ОТ до ДО с шагом ШАГ, например 200:2000:100;
-                       одно число — одно значение. К каждому значению
-                       сетки применяется то же правило, что solve
-                       применяет к одному значению: то же сообщение и то же
+                       одно число — одно значение. Единица пишется у
+                       каждого числа или ни у одного: 1000ft:5000ft:500ft.
+                       Шаги считаются в десятичных дробях, и к каждому
+                       значению сетки применяется то же правило, что solve
+                       применяет к тому же числу: то же сообщение и то же
                        замечание об округлении, в строке то число, которое
                        берёт окно. В card --height можно дать дважды:
                        высотой картинки и сеткой таблицы (без сетки: 9
@@ -590,7 +690,8 @@ or work from the command line: stelovir --help</translation>
                        отклонённая строка — с номером строки файла
                        и сообщением поля (в csv и json в столбце error,
                        в text в стандартный вывод ошибок), остальные
-                       решаются; тогда состояние выхода 2
+                       решаются; тогда состояние выхода 2. Строка файла
+                       — не длиннее 65 536 байт
   --dpi ТОЧЕК          render .bmp и .png: точек на дюйм, от 96 до 1200
                        (96, как у окна)
   --page РАЗМЕР        card: A5 (по умолчанию), A4 или letter
@@ -663,21 +764,25 @@ value the window opens with (in brackets):
 A number is read as the window&apos;s box reads it: a fraction is written with
 a point, &quot;12,5&quot; reads as 12. A height, angle or speed with a fraction is
 rounded to a whole number by the window&apos;s scroll bar; a note says so.
-A length or a speed may carry its unit: 1500ft, 240kt, 300mph, 120m/s,
-450km/h, 400m; without one it is metres and km/h. The value is turned into
-those and checked as in the window; a message names both units.
+A length or a speed may carry its unit: a length m or ft (feet, foot),
+a speed km/h (kmh, kph), kt (kts, kn, knot, knots), mph or m/s (mps), for
+example 1500ft, 240kt, 300mph, 120m/s; without one it is metres and km/h.
+Other letters after a number are an error. The value is turned into metres
+and km/h and checked as in the window; a message names both units.
 Names (sights, targets, formats, pages, units) may be written in any case.
 
 Grid: in table for --height, --angle and --speed, in card for --height
   FROM:TO:STEP         values from FROM to TO in steps of STEP, for example
-                       200:2000:100; one number is one value. Every value
-                       of the grid gets the rule solve applies to one value:
-                       the same message and the same note on rounding, and
-                       its row holds the number the window takes. In card
-                       --height may be given twice: the picture&apos;s height
-                       and the table&apos;s grid (without a grid: 9 heights 50 m
-                       apart around the picture&apos;s height on A5, 13 on
-                       letter, 15 on A4).
+                       200:2000:100; one number is one value. A unit is
+                       written on each number or on none: 1000ft:5000ft:500ft.
+                       The steps are taken in decimal, and every value of
+                       the grid gets the rule solve applies to the same
+                       number: the same message and the same note on
+                       rounding, and its row holds the number the window
+                       takes. In card --height may be given twice: the
+                       picture&apos;s height and the table&apos;s grid (without a
+                       grid: 9 heights 50 m apart around the picture&apos;s
+                       height on A5, 13 on letter, 15 on A4).
 
 Other:
   -o, --output FILE    where to write; &quot;-&quot; and /dev/stdout are standard
@@ -702,7 +807,8 @@ Other:
                        its line number in the file and the box&apos;s message
                        (in the column error for csv and json, on standard
                        error for text), the other rows are still solved;
-                       the exit status is then 2
+                       the exit status is then 2. A line of the file is at
+                       most 65,536 bytes
   --dpi DOTS           render .bmp and .png: dots per inch, 96 to 1200
                        (96, as in the window)
   --page SIZE          card: A5 (the default), A4 or letter
@@ -728,22 +834,6 @@ Exit status: 0, done; 1, a file was not written; 2, a wrong call or a value
 the window does not accept (with --batch, any row); 3, no display found for
 the window.
 </translation>
-    </message>
-    <message>
-        <source>%1 — двоичный формат, в терминал он не выводится: перенаправьте вывод, например «&gt; %2», или укажите файл: -o %2</source>
-        <translation>%1 is a binary format and is not written to a terminal: redirect the output, for example “&gt; %2”, or name a file: -o %2</translation>
-    </message>
-    <message>
-        <source>команде render нужен файл: -o ФАЙЛ, а для стандартного вывода — формат: --format bmp, png, svg или pdf</source>
-        <translation>the command render needs a file: -o FILE, or for standard output a format: --format bmp, png, svg or pdf</translation>
-    </message>
-    <message>
-        <source>«%1»: расширение имени файла (.%2) не совпадает с --format %3</source>
-        <translation>“%1”: the file name&apos;s extension (.%2) does not match --format %3</translation>
-    </message>
-    <message>
-        <source>«%1»: имя файла картинки должно кончаться на .bmp, .png, .svg или .pdf, иначе укажите формат: --format bmp, png, svg или pdf</source>
-        <translation>“%1”: the name of a picture file must end in .bmp, .png, .svg or .pdf, or else give the format: --format bmp, png, svg or pdf</translation>
     </message>
     <message>
         <source>неизвестная команда «%1»: есть render, solve, table, card и live</source>
@@ -1267,6 +1357,33 @@ Examples:
     <message>
         <source>Файловая система не поддерживает запись так</source>
         <translation>The file system does not support writing this way</translation>
+    </message>
+</context>
+<context>
+    <name>page</name>
+    <message>
+        <source>Сменить знак</source>
+        <translation>Change sign</translation>
+    </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Выйти из полноэкранного режима</source>
+        <translation>Leave full screen</translation>
+    </message>
+    <message>
+        <source>Готова новая версия страницы.</source>
+        <translation>A new version of the page is ready.</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

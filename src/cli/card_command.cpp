@@ -44,10 +44,6 @@ QString q(const std::string& text) {
     return stelovir::quoted(text);
 }
 
-QString shown(double value) {
-    return QString::fromStdString(readable_shortest(value, interface_number_style()));
-}
-
 void paint_page(QPainter& painter, const CardPage& page, const VectorPicture& picture,
                 double type_scale) {
     const double dots_per_mm = pdf_dots_per_inch / 25.4;
@@ -110,6 +106,7 @@ int run_card(const Invocation& invocation, const std::string& program) {
         return exit_usage;
     const PictureInputs& inputs = *taken;
     std::optional<ValueGrid> heights;
+    const GivenOption* heights_option = nullptr;
     const std::vector<const GivenOption*> given_heights = invocation.all("height");
     for (const GivenOption* option : given_heights) {
         if (!is_grid_text(option->value))
@@ -119,16 +116,16 @@ int run_card(const Invocation& invocation, const std::string& program) {
                                                     static_cast<long long>(given_heights.size())));
             return exit_usage;
         }
-        auto grid =
-            read_grid_for(field_of("height"), option->written, option->value, Quantity::length);
+        auto grid = read_grid_for(GridBox::height, option->written, option->value);
         if (const QString* error = std::get_if<QString>(&grid)) {
             print_message(*error);
             return exit_usage;
         }
         heights = std::get<ValueGrid>(grid);
+        heights_option = option;
     }
     if (!heights)
-        heights = heights_around(inputs.setup.state.drop_height,
+        heights = heights_around(static_cast<int>(box_number(inputs.setup.controls.Text1)),
                                  default_card_rows(page_size.size(QPageSize::Millimeter)));
     if (heights->count > card_row_limit) {
         print_message(QCoreApplication::translate(
@@ -138,6 +135,10 @@ int run_card(const Invocation& invocation, const std::string& program) {
     }
     if (!binary_output_allowed(output->value, QStringLiteral("PDF"), QStringLiteral("card.pdf")))
         return exit_usage;
+    // The grid's values as the height box takes each, as table takes them.
+    TableAxis height_axis(GridBox::height, *heights);
+    if (heights_option != nullptr)
+        height_axis.note_rounded(*heights_option);
     // Opened before the toolkit starts, which could otherwise be handed a
     // closed standard output's descriptor for a file of its own.
     OutputStream stream = open_output(output->value);
@@ -146,18 +147,14 @@ int run_card(const Invocation& invocation, const std::string& program) {
     const GuiSession session(program, invocation);
     const VectorPicture picture = vector_sight_picture(inputs.setup);
     const CardContent content =
-        card_content(inputs, *heights, output_units(std::get<UnitSystem>(units)));
-    const ControlView& c = inputs.setup.controls;
+        card_content(inputs, height_axis, output_units(std::get<UnitSystem>(units)));
 
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setTitle(
-            QCoreApplication::translate("cli", "Стеловир: карточка сброса, %1 м, %2 град, %3 км/ч")
-                .arg(shown(box_number(c.Text1)), shown(box_number(c.Text2)),
-                     shown(box_number(c.Text3))));
+        pdf.setTitle(content.document_title);
         pdf.setCreator(QCoreApplication::translate("cli", "Стеловир") +
                        QStringLiteral(" " STELOVIR_VERSION));
         pdf.setResolution(pdf_dots_per_inch);

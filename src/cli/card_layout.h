@@ -13,6 +13,7 @@ namespace stelovir {
 
 // What a kneeboard card says, in its order.
 struct CardContent {
+    QString document_title; // the PDF's own title
     QString title;
     QString inputs_heading;
     std::vector<QString> inputs; // "label: value" lines

@@ -17,6 +17,7 @@
 #include <QHashSeed>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,9 @@ std::variant<int, WindowCall> answer_command_line(int argc, char* argv[]) {
         return call;
     }
 
+    // Whether standard input is open, asked before the toolkit starts: a
+    // descriptor it opens could take the number of a closed one.
+    const bool input_open = ::fcntl(0, F_GETFD) != -1;
     // The same inputs give the same bytes: the toolkit's hashes, which order
     // what a PDF document embeds, are seeded alike in every command's run.
     QHashSeed::setDeterministicGlobalSeed();
@@ -112,7 +116,7 @@ std::variant<int, WindowCall> answer_command_line(int argc, char* argv[]) {
     case Command::render:
         return run_render(call, program);
     case Command::solve:
-        return run_solve(call);
+        return run_solve(call, input_open);
     case Command::table:
         return run_table(call);
     case Command::card:

@@ -26,17 +26,20 @@ namespace {
 using live::CsvColumn;
 
 // A CSV field read as the command line reads a value: a length or a speed
-// may carry its unit (split_unit), the number is read in the plain way
-// (plain_number) and turned into metres or km/h.
+// may carry a unit of its kind (read_written_number), the number is read in
+// the plain way and turned into metres or km/h exactly. A unit of another
+// kind, or letters that are no unit, make the field unreadable.
 std::optional<double> field_value(std::string_view text, CsvColumn column) {
     const Quantity quantity = column == CsvColumn::height  ? Quantity::length
                               : column == CsvColumn::speed ? Quantity::speed
                                                            : Quantity::plain;
-    const WrittenValue written = split_unit(text, quantity);
-    const std::optional<double> number = plain_number(written.number);
-    if (!number)
+    const std::variant<WrittenNumber, QString> read = read_written_number(text, quantity);
+    const WrittenNumber* written = std::get_if<WrittenNumber>(&read);
+    if (written == nullptr)
         return std::nullopt;
-    return *number * written.factor;
+    if (const UnitNumber* with_unit = std::get_if<UnitNumber>(written))
+        return in_box_unit(*with_unit).value();
+    return plain_number(std::get<std::string>(*written));
 }
 
 // The signals that end the command, read from a descriptor beside the

@@ -131,8 +131,8 @@ void LiveLines::sample(std::string& out, const live::LiveSample& sample) const {
     const FlightSample& flight = sample.flight;
     const Outcome outcome = outcome_of(flight);
     const std::optional<SolutionRow> row = row_of(outcome);
-    const double height = flight.values.height_m * units_.length_factor;
-    const double speed = flight.values.speed_kmh * units_.speed_factor;
+    const double height = units_.length(flight.values.height_m);
+    const double speed = units_.speed(flight.values.speed_kmh);
     switch (format_) {
     case OutputFormat::csv:
         append_number(out, flight.time_s, "");
@@ -205,7 +205,7 @@ void LiveLines::sample(std::string& out, const live::LiveSample& sample) const {
                                                        "%5 %6")
                         .arg(fixed(s.sight_offset, 1), fixed(lead_angle_degrees(s), 2),
                              fixed(lead_angle_mils(s), 1), fixed(s.fall_time, 2),
-                             fixed(s.ground_range * units_.length_factor, 1), units_.length_name());
+                             fixed(units_.length(s.ground_range), 1), units_.length_name());
         } else {
             line += QStringLiteral(" — ") + outcome.message;
         }

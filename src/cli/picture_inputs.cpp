@@ -6,14 +6,15 @@
 #include "cli/value_grid.h"
 #include "cli/value_quote.h"
 #include "inputs/form_catalogue.h"
-#include "inputs/form_model.h"
 #include "inputs/input_fields.h"
+#include "inputs/number_field.h"
 #include "language/interface_texts.h"
 #include "redraw/routine_table.h"
 #include "surface/number_text.h"
 
 #include <QCoreApplication>
 
+#include <cmath>
 #include <optional>
 
 namespace stelovir {
@@ -49,28 +50,49 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return parts;
 }
 
+// What a length or a speed option's value measures.
+Quantity quantity_of(std::string_view key) {
+    if (key == "height")
+        return Quantity::length;
+    if (key == "speed" || key == "target-speed")
+        return Quantity::speed;
+    return Quantity::plain;
+}
+
 // One value pasted into a box, as written and as the box is given it.
 struct Pasted {
     const GivenOption* option = nullptr;
     std::string written;
-    WrittenValue value;
+    std::optional<double> converted; // with a unit: the value in the box's unit
     Quantity quantity = Quantity::plain;
-    std::string box_text; // the number in the box's unit, as pasted
+    std::string box_text; // the text pasted into the box
 
-    QString shown(std::optional<double> number = std::nullopt) const {
-        return shown_with_unit(written, value, number, quantity);
+    QString shown() const {
+        return converted ? shown_with_unit(written, *converted, quantity)
+                         : shown_as_written(written);
     }
 };
 
-Pasted pasted_value(const GivenOption* option, const std::string& written, Quantity quantity) {
+// A value as its box is given it, or why it cannot be: letters after its
+// number that are no unit of what it measures.
+std::variant<Pasted, QString> pasted_value(const GivenOption* option, const std::string& written,
+                                           Quantity quantity) {
+    std::variant<WrittenNumber, QString> read = read_written_number(written, quantity);
+    if (const QString* problem = std::get_if<QString>(&read))
+        return QCoreApplication::translate("cli", "%1 «%2»: %3")
+            .arg(q(option->written), q(option->value), *problem);
     Pasted pasted{.option = option,
                   .written = written,
-                  .value = split_unit(written, quantity),
+                  .converted = {},
                   .quantity = quantity,
-                  .box_text = {}};
-    pasted.box_text = pasted.value.unit.empty()
-                          ? written
-                          : in_box_unit(pasted.value, *plain_number(pasted.value.number));
+                  .box_text = written};
+    if (const auto* with_unit = std::get_if<UnitNumber>(&std::get<WrittenNumber>(read))) {
+        pasted.converted = in_box_unit(*with_unit).value();
+        // An infinity has no digits; the box reads the text the way it reads
+        // any number too large.
+        pasted.box_text = std::isfinite(*pasted.converted) ? shortest_digits(*pasted.converted)
+                                                           : in_box_unit(*with_unit).text();
+    }
     return pasted;
 }
 
@@ -87,10 +109,8 @@ public:
             return *error;
         if (auto error = read_number_box("speed", texts_.plane_speed, speed_))
             return *error;
-        if (const GivenOption* option = invocation_.find("target-speed")) {
-            target_speed_ = pasted_value(option, option->value, Quantity::speed);
-            texts_.target_speed = target_speed_.box_text;
-        }
+        if (auto error = read_target_speed())
+            return *error;
         for (const auto read :
              {&InputReader::read_scale, &InputReader::read_reticle, &InputReader::read_target,
               &InputReader::read_errors, &InputReader::read_center})
@@ -99,7 +119,7 @@ public:
 
         std::variant<SightSetup, InputRejection> set = set_up(texts_);
         if (const auto* rejection = std::get_if<InputRejection>(&set)) {
-            const Pasted& pasted = pasted_for(*rejection->field);
+            const Pasted& pasted = pasted_for(rejection->field->sets);
             return QCoreApplication::translate("cli", "%1 %2: %3")
                 .arg(q(pasted.option->written), pasted.shown(), field_message(*rejection->field));
         }
@@ -137,9 +157,30 @@ private:
             if (text)
                 return cli_text::repeated_option(q(option->written),
                                                  static_cast<long long>(given.size()));
-            pasted = pasted_value(option, option->value, quantity_of(key));
+            std::variant<Pasted, QString> read =
+                pasted_value(option, option->value, quantity_of(key));
+            if (const QString* problem = std::get_if<QString>(&read))
+                return *problem;
+            pasted = std::get<Pasted>(std::move(read));
             text = pasted.box_text;
         }
+        return std::nullopt;
+    }
+
+    // The target speed: any number, as its box takes any, but one a card or
+    // a readout can write, not an infinity.
+    std::optional<QString> read_target_speed() {
+        const GivenOption* option = invocation_.find("target-speed");
+        if (option == nullptr)
+            return std::nullopt;
+        std::variant<Pasted, QString> read = pasted_value(option, option->value, Quantity::speed);
+        if (const QString* problem = std::get_if<QString>(&read))
+            return *problem;
+        target_speed_ = std::get<Pasted>(std::move(read));
+        if (!std::isfinite(read_number(target_speed_.box_text)))
+            return QCoreApplication::translate("cli", "%1 %2: число слишком велико")
+                .arg(q(option->written), target_speed_.shown());
+        texts_.target_speed = target_speed_.box_text;
         return std::nullopt;
     }
 
@@ -199,8 +240,12 @@ private:
                 .arg(q(option->value));
         constexpr std::array<Quantity, 3> measures{Quantity::length, Quantity::plain,
                                                    Quantity::speed};
-        for (std::size_t i = 0; i < 3; ++i)
-            errors_.push_back(pasted_value(option, parts[i], measures[i]));
+        for (std::size_t i = 0; i < 3; ++i) {
+            std::variant<Pasted, QString> read = pasted_value(option, parts[i], measures[i]);
+            if (const QString* problem = std::get_if<QString>(&read))
+                return *problem;
+            errors_.push_back(std::get<Pasted>(std::move(read)));
+        }
         texts_.errors = {errors_[0].box_text, errors_[1].box_text, errors_[2].box_text};
         return std::nullopt;
     }
@@ -227,17 +272,21 @@ private:
     }
 
     // The value a box's number came from, for its message.
-    const Pasted& pasted_for(const NumberField& field) const {
-        if (&field == &fields::drop_height)
+    const Pasted& pasted_for(BoxMember member) const {
+        switch (member) {
+        case BoxMember::drop_height:
             return height_;
-        if (&field == &fields::dive_angle)
+        case BoxMember::dive_angle:
             return angle_;
-        if (&field == &fields::plane_speed)
+        case BoxMember::plane_speed:
             return speed_;
-        if (&field == &fields::err_height)
+        case BoxMember::err_height:
             return errors_[0];
-        if (&field == &fields::err_angle)
+        case BoxMember::err_angle:
             return errors_[1];
+        case BoxMember::err_speed:
+            break;
+        }
         return errors_[2];
     }
 
@@ -258,8 +307,7 @@ private:
                                        "cli", "замечание: %1 %2 читается как %3, как в поле окна")
                                        .arg(option, pasted.shown(), number));
         else if (*written != read)
-            inputs.notes.push_back(
-                cli_text::rounded_by_bar(option, pasted.shown(*written), number));
+            inputs.notes.push_back(cli_text::rounded_by_bar(option, pasted.shown(), number));
     }
 
     const Invocation& invocation_;
@@ -278,49 +326,17 @@ double box_number(const std::string& text) {
     return read_number(text);
 }
 
-BoxNumber paste_into_box(const NumberField& field, double number) {
-    FormModel form = loaded_form();
-    const Box box = box_of(field);
-    const bool accepted =
-        form.act(TextEdited{box, shortest_digits(number)}).first_message() == nullptr;
-    return {.accepted = accepted, .number = read_number(form.controls().text(box))};
+QString shown_as_written(const std::string& written) {
+    return QCoreApplication::translate("cli", "«%1»").arg(stelovir::quoted(written));
 }
 
-void set_box_numbers(SightState& state, std::optional<double> height_m,
-                     std::optional<double> angle_deg, std::optional<double> speed_kmh) {
-    if (height_m)
-        state.drop_height = fields::drop_height.member(*height_m);
-    if (angle_deg)
-        state.dive_angle = fields::dive_angle.member(*angle_deg);
-    if (speed_kmh)
-        state.plane_speed = fields::plane_speed.member(*speed_kmh);
-}
-
-const NumberField& field_of(std::string_view key) {
-    if (key == "angle")
-        return fields::dive_angle;
-    if (key == "speed")
-        return fields::plane_speed;
-    return fields::drop_height;
-}
-
-Quantity quantity_of(std::string_view key) {
-    if (key == "height")
-        return Quantity::length;
-    if (key == "speed" || key == "target-speed")
-        return Quantity::speed;
-    return Quantity::plain;
-}
-
-QString shown_with_unit(const std::string& written, const WrittenValue& value,
-                        std::optional<double> box_number, Quantity quantity) {
-    if (value.unit.empty())
-        return QCoreApplication::translate("cli", "«%1»").arg(stelovir::quoted(written));
-    const double number = box_number ? *box_number : *plain_number(value.number) * value.factor;
+QString shown_with_unit(const std::string& written, double box_value, Quantity quantity) {
+    if (!std::isfinite(box_value))
+        return shown_as_written(written); // too large for any unit
     const OutputUnits metric = output_units(UnitSystem::metric);
     return QCoreApplication::translate("cli", "«%1» (%2\u00a0%3)")
         .arg(stelovir::quoted(written),
-             QString::fromStdString(readable_shortest(number, interface_number_style())),
+             QString::fromStdString(readable_shortest(box_value, interface_number_style())),
              quantity == Quantity::length ? metric.length_name() : metric.speed_name());
 }
 

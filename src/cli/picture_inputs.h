@@ -2,7 +2,6 @@
 
 #include "cli/invocation.h"
 #include "cli/units.h"
-#include "inputs/number_field.h"
 #include "inputs/sight_setup.h"
 
 #include <QString>
@@ -48,30 +47,9 @@ std::optional<PictureInputs> take_picture_inputs(const Invocation& invocation, G
 // The number a box shows for its text, as the caption reads it.
 double box_number(const std::string& text);
 
-// A number pasted into a box with a scroll bar, as its shortest digits,
-// while the bar stands at its start-up value: whether the box keeps it, and
-// the number it then holds (its scroll bar may round it). The rule solve
-// applies to the same number given as one value.
-struct BoxNumber {
-    bool accepted = false;
-    double number = 0;
-};
-BoxNumber paste_into_box(const NumberField& field, double number);
-
-// The state's members for numbers as the height, angle and speed boxes
-// hold them; each left as it is when not given.
-void set_box_numbers(SightState& state, std::optional<double> height_m,
-                     std::optional<double> angle_deg, std::optional<double> speed_kmh);
-
-// The box behind an input option: "height", "angle", "speed".
-const NumberField& field_of(std::string_view key);
-
-// What a length or a speed option's value measures.
-Quantity quantity_of(std::string_view key);
-
-// A value shown in a message: «1500ft» (457,2 м) for one that carried a
-// unit, «1500» for one that did not.
-QString shown_with_unit(const std::string& written, const WrittenValue& value,
-                        std::optional<double> box_number, Quantity quantity);
+// A value shown in a message as written: «1500»; with a unit, also what it
+// is in the box's unit: «1500ft» (457,2 м).
+QString shown_as_written(const std::string& written);
+QString shown_with_unit(const std::string& written, double box_value, Quantity quantity);
 
 } // namespace stelovir

@@ -16,11 +16,11 @@ namespace {
 std::array<std::optional<double>, 8> row_numbers(const SolutionRow& row, const OutputUnits& units) {
     const std::optional<ReleaseSolution>& s = row.solution;
     const auto of = [&s](auto get) { return s ? std::optional<double>(get(*s)) : std::nullopt; };
-    return {row.height_m * units.length_factor,
+    return {units.length(row.height_m),
             row.angle_deg,
-            row.speed_kmh * units.speed_factor,
+            units.speed(row.speed_kmh),
             of([](const ReleaseSolution& r) { return r.fall_time; }),
-            of([&units](const ReleaseSolution& r) { return r.ground_range * units.length_factor; }),
+            of([&units](const ReleaseSolution& r) { return units.length(r.ground_range); }),
             of([](const ReleaseSolution& r) { return lead_angle_degrees(r); }),
             of([](const ReleaseSolution& r) { return lead_angle_mils(r); }),
             of([](const ReleaseSolution& r) { return static_cast<double>(r.sight_offset); })};

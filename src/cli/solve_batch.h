@@ -14,7 +14,9 @@ bool is_batch_column(std::string_view name);
 // whose value a box rejects is told with its line number and the box's
 // message (in a field of its own in csv and json, on standard error for
 // text); the other rows are still solved. Returns exit_usage when any row
-// was rejected.
-int run_solve_batch(const Invocation& invocation, OutputFormat format, const OutputUnits& units);
+// was rejected. input_open tells whether standard input was open when the
+// program started (a descriptor opened since may have taken its number).
+int run_solve_batch(const Invocation& invocation, OutputFormat format, const OutputUnits& units,
+                    bool input_open);
 
 } // namespace stelovir

@@ -46,7 +46,7 @@ const GivenOption* input_beside_batch(const Invocation& invocation) {
 
 } // namespace
 
-int run_solve(const Invocation& invocation) {
+int run_solve(const Invocation& invocation, bool input_open) {
     auto format =
         read_format(invocation, {OutputFormat::text, OutputFormat::json, OutputFormat::csv});
     auto units = read_unit_system(invocation);
@@ -64,7 +64,8 @@ int run_solve(const Invocation& invocation) {
                               .arg(stelovir::quoted(input->written)));
             return exit_usage;
         }
-        return run_solve_batch(invocation, std::get<OutputFormat>(format), output_units_);
+        return run_solve_batch(invocation, std::get<OutputFormat>(format), output_units_,
+                               input_open);
     }
     const std::optional<PictureInputs> taken = take_picture_inputs(invocation, GridUse::none);
     if (!taken)

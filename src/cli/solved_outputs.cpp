@@ -41,13 +41,13 @@ void append_solved_json(std::string& out, const Solved& solved, const OutputUnit
         out += ",\n\"errors\":{\"height_";
         out += units.length_key;
         out += "\":";
-        append_number(out, height * units.length_factor, "null");
+        append_number(out, units.length(height), "null");
         out += ",\"angle_deg\":";
         append_number(out, angle, "null");
         out += ",\"speed_";
         out += units.speed_key;
         out += "\":";
-        append_number(out, speed * units.speed_factor, "null");
+        append_number(out, units.speed(speed), "null");
         out += "},\n\"plus\":{";
         append_json_members(out, solved.plus, units);
         out += "},\n\"minus\":{";

@@ -23,17 +23,22 @@ StreamedOutput::StreamedOutput(const Invocation& invocation)
 
 void StreamedOutput::flush_if_full() {
     if (buffer_.size() >= chunk_bytes)
-        flush();
+        write_buffer();
 }
 
 void StreamedOutput::flush() {
+    write_buffer();
+    stream_.flush();
+}
+
+void StreamedOutput::write_buffer() {
     stream_.write(QByteArrayView(buffer_.data(), static_cast<qsizetype>(buffer_.size())));
     stream_.flush();
     buffer_.clear();
 }
 
 int StreamedOutput::finish() {
-    flush();
+    write_buffer();
     if (const QString failure = stream_.commit(); !failure.isEmpty()) {
         print_message(failure);
         return exit_not_written;

@@ -19,7 +19,8 @@ public:
     // The buffer to append to; hand it out with flush_if_full().
     std::string& buffer() { return buffer_; }
     void flush_if_full();
-    // Hands out what the buffer holds now: for answers someone waits on.
+    // Writes out what the buffer holds now, through to the file or stream:
+    // for answers someone waits on.
     void flush();
     bool failed() const { return stream_.failed(); }
 
@@ -28,6 +29,8 @@ public:
     int finish();
 
 private:
+    void write_buffer();
+
     OutputStream stream_;
     std::string buffer_;
 };

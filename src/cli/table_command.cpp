@@ -34,9 +34,8 @@ std::variant<ValueGrid, QString> grid_of(const Invocation& invocation, std::stri
                                          const std::string& box) {
     const GivenOption* option = invocation.find(key);
     if (option != nullptr && is_grid_text(option->value))
-        return read_grid_for(field_of(key), option->written, option->value, quantity_of(key));
-    const double number = box_number(box);
-    return ValueGrid{.from = number, .to = number};
+        return read_grid_for(grid_box_of(key), option->written, option->value);
+    return ValueGrid::single(box_number(box));
 }
 
 // The options, or the message that refuses them (already told).
@@ -77,39 +76,18 @@ std::optional<TableOptions> read_table_options(const Invocation& invocation) {
     return options;
 }
 
-// Tells of the grid values the boxes take otherwise than written, as solve
-// tells of one value: the first of each grid, and that there are more.
-void note_rounded(const Invocation& invocation, std::array<TableAxis, 3>& axes) {
-    const NumberStyle style = interface_number_style();
-    for (std::size_t i = 0; i < axes.size(); ++i) {
-        const std::optional<TableAxis::Rounded> rounded = axes[i].first_rounded();
-        if (!rounded)
-            continue;
-        const GivenOption& option = *invocation.find(grid_keys[i]);
-        // The value quoted as if it were written alone.
-        print_message(cli_text::rounded_by_bar(
-            stelovir::quoted(option.written),
-            QCoreApplication::translate("cli", "«%1»")
-                .arg(QString::fromStdString(shortest_digits(rounded->written))),
-            QString::fromStdString(readable_shortest(rounded->taken, style))));
-        if (rounded->more)
-            print_message(
-                QCoreApplication::translate(
-                    "cli", "замечание: так же округляются и другие значения сетки %1 «%2»")
-                    .arg(stelovir::quoted(option.written), stelovir::quoted(option.value)));
-    }
-}
-
 } // namespace
 
 int run_table(const Invocation& invocation) {
     std::optional<TableOptions> options = read_table_options(invocation);
     if (!options)
         return exit_usage;
-    std::array<TableAxis, 3> axes{TableAxis(field_of("height"), options->grids[0]),
-                                  TableAxis(field_of("angle"), options->grids[1]),
-                                  TableAxis(field_of("speed"), options->grids[2])};
-    note_rounded(invocation, axes);
+    std::array<TableAxis, 3> axes{TableAxis(GridBox::height, options->grids[0]),
+                                  TableAxis(GridBox::angle, options->grids[1]),
+                                  TableAxis(GridBox::speed, options->grids[2])};
+    for (std::size_t i = 0; i < axes.size(); ++i)
+        if (const GivenOption* option = invocation.find(grid_keys[i]))
+            axes[i].note_rounded(*option);
     TableRows rows(options->inputs, std::move(axes));
     const std::unique_ptr<TableWriter> writer =
         table_writer(options->format, options->units, rows.band());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/box_rules.h"
+#include "cli/invocation.h"
 #include "cli/picture_inputs.h"
 #include "cli/solution_rows.h"
 #include "cli/value_grid.h"
@@ -17,26 +19,32 @@ namespace stelovir {
 // (see paste_into_box), worked out as the rows first reach them.
 class TableAxis {
 public:
-    TableAxis(const NumberField& field, const ValueGrid& grid);
+    TableAxis(GridBox box, const ValueGrid& grid);
 
     std::int64_t count() const { return grid_.count; }
-    double written(std::int64_t i) const { return grid_.value(i); }
-    double taken(std::int64_t i); // for i in order, or any i already reached
+    // The number the box holds for the i-th value and the member it stores,
+    // for i in order or any i already reached.
+    const PastedNumber& taken(std::int64_t i);
 
     // The first value the box takes otherwise than written and whether there
     // is another; nothing when it takes every value as written. Looks no
     // further than it must.
     struct Rounded {
-        double written;
+        std::int64_t index;
         double taken;
         bool more;
     };
     std::optional<Rounded> first_rounded();
 
+    // Tells, on standard error, of the values the box takes otherwise than
+    // written, as solve tells of one value: the first, and that there are
+    // more.
+    void note_rounded(const GivenOption& option);
+
 private:
-    const NumberField& field_;
+    GridBox box_;
     ValueGrid grid_;
-    std::vector<double> taken_;
+    std::vector<PastedNumber> taken_;
 };
 
 // A table row: the inputs with the solution, and the error band's sight

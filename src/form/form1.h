@@ -14,6 +14,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -122,6 +124,8 @@ private:
     QLineEdit* box(Box box) const;
     InputScrollBar* bar(Bar bar) const;
     QWidget* control(Switchable control) const;
+    // Picture1 to Picture4, in the reticle list's order.
+    std::array<QLabel*, reticle_picture_count> reticle_pictures() const;
 
     void Command2_exit();
     void Command3_about();

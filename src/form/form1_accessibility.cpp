@@ -38,8 +38,7 @@ void Form1::name_controls() {
     name(Combo1, tr("Тип прицела"));
     name(Combo2, tr("Маркер цели"));
     // Each reticle's picture is named as the list names the reticle.
-    const std::array<QLabel*, reticle_routines.size()> pictures{Picture1, Picture2, Picture3,
-                                                                Picture4};
+    const std::array<QLabel*, reticle_picture_count> pictures = reticle_pictures();
     for (std::size_t i = 0; i < pictures.size(); ++i)
         name(pictures[i], shown_entry(reticle_routines[i].name), tr("Изображение прицела"));
     name(Picture5, tr("Стеловир"),

@@ -55,14 +55,17 @@ void Form1::show_step(const EnablingShown& step) {
 }
 
 void Form1::show_step(const PictureShown& step) {
-    const std::array<QLabel*, reticle_picture_count> pictures{Picture1, Picture2, Picture3,
-                                                              Picture4};
+    const std::array<QLabel*, reticle_picture_count> pictures = reticle_pictures();
     for (std::size_t i = 0; i < pictures.size(); ++i)
         pictures[i]->setVisible(i == step.picture);
 }
 
 void Form1::show_step(const MessageShown& step) {
     show_message(field_message(*step.field), tr("Ошибка ввода данных"), MessageIcon::Error);
+}
+
+std::array<QLabel*, reticle_picture_count> Form1::reticle_pictures() const {
+    return {Picture1, Picture2, Picture3, Picture4};
 }
 
 QLineEdit* Form1::box(Box box) const {

@@ -29,6 +29,9 @@ Reading checked_plausible(Telemetry t) {
         (!t.source_time_s || within(*t.source_time_s, -1e9, 1e9)) &&
         within(t.height_m, lowest_m, highest_m) && within(p.latitude_rad, -pi / 2, pi / 2) &&
         within(p.longitude_rad, -2 * pi, 2 * pi) && within(p.altitude_m, lowest_m, highest_m) &&
+        // Each component, since a three-way hypot may pass a NaN beside
+        // zeros as 0.
+        std::isfinite(v.north) && std::isfinite(v.east) && std::isfinite(v.down) &&
         within(std::hypot(v.north, v.east, v.down), 0, fastest_mps) &&
         speed_ok(t.true_airspeed_mps, 0) && speed_ok(t.vertical_speed_mps, -fastest_mps) &&
         speed_ok(t.ground_speed_mps, 0) &&

@@ -653,8 +653,9 @@ void OutputStream::write(QByteArrayView bytes) {
 }
 
 void OutputStream::flush() {
-    if (!state_->committed)
-        state_->flush();
+    State& s = *state_;
+    if (s.failure.isEmpty() && !s.committed)
+        s.flush();
 }
 
 bool OutputStream::failed() const {

@@ -45,7 +45,8 @@ public:
     ~OutputStream();
 
     void write(QByteArrayView bytes);
-    // Writes out what is kept so far: for output someone reads as it comes.
+    // Writes what the buffer holds through to the target now, for a reader
+    // that waits on it (a pipe, a terminal).
     void flush();
     // A failure so far: opening the target, or a write.
     bool failed() const;

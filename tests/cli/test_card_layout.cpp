@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace stelovir;
@@ -75,10 +76,21 @@ void CardLayoutTest::every_text_fits() {
     QFETCH(int, page);
     QFETCH(QStringList, arguments);
     const PictureInputs inputs = inputs_of(arguments);
-    const CardContent content =
-        card_content(inputs, heights_around(inputs.setup.state.drop_height));
+    TableAxis heights(GridBox::height,
+                      heights_around(static_cast<int>(inputs.setup.state.drop_height)));
+    const CardContent content = card_content(inputs, heights);
     QCOMPARE(content.rows.size(), std::size_t{9});
     QVERIFY(content.marked_row.has_value());
+    // Every number in the number style: no runs of digits, no exponents, no
+    // dash for a value taken.
+    std::vector<QString> texts = content.inputs;
+    texts.insert(texts.end(), content.solution.begin(), content.solution.end());
+    texts.insert(texts.end(), {content.document_title, content.table_heading, content.inputs_line});
+    for (const std::vector<QString>& row : content.rows)
+        texts.insert(texts.end(), row.begin(), row.end());
+    const QRegularExpression unstyled(QStringLiteral("\\d{5}|\\de[+-]|—"));
+    for (const QString& text : texts)
+        QVERIFY2(!text.contains(unstyled), qPrintable(text));
 
     const CardLayout layout = laid_out(content, static_cast<QPageSize::PageSizeId>(page));
 
@@ -101,8 +113,8 @@ void CardLayoutTest::every_text_fits() {
 
 void CardLayoutTest::long_table_goes_on_over_pages() {
     const PictureInputs inputs = inputs_of({});
-    const CardContent content =
-        card_content(inputs, ValueGrid{.from = 100, .to = 3000, .step = 20, .count = 146});
+    TableAxis heights(GridBox::height, ValueGrid::whole_numbers(100, 20, 146));
+    const CardContent content = card_content(inputs, heights);
     const CardLayout layout = laid_out(content, QPageSize::A5);
     QVERIFY(layout.not_fitting.empty());
     QVERIFY(layout.pages.size() >= 3);
@@ -127,7 +139,8 @@ void CardLayoutTest::long_table_goes_on_over_pages() {
 }
 
 void CardLayoutTest::a_text_too_wide_is_found() {
-    CardContent content = card_content(inputs_of({}), heights_around(400));
+    TableAxis heights(GridBox::height, heights_around(400));
+    CardContent content = card_content(inputs_of({}), heights);
     content.inputs.push_back(QString(300, QLatin1Char('x')));
     const CardLayout layout = laid_out(content, QPageSize::A5);
     QCOMPARE(layout.not_fitting, std::vector<QString>{QString(300, QLatin1Char('x'))});
@@ -152,8 +165,9 @@ void CardLayoutTest::type_grows_with_the_page() {
         QPageSize(static_cast<QPageSize::PageSizeId>(page)).size(QPageSize::Millimeter);
     QCOMPARE(default_card_rows(page_mm), rows);
     const PictureInputs inputs = inputs_of({"--errors", "50,5,50"});
-    const CardContent content =
-        card_content(inputs, heights_around(inputs.setup.state.drop_height, rows));
+    TableAxis heights(GridBox::height,
+                      heights_around(static_cast<int>(inputs.setup.state.drop_height), rows));
+    const CardContent content = card_content(inputs, heights);
     const CardLayout layout = laid_out(content, static_cast<QPageSize::PageSizeId>(page));
     QCOMPARE(layout.pages.size(), std::size_t{1});
     QVERIFY(qAbs(layout.type_scale - scale) < 0.01);
@@ -166,7 +180,8 @@ void CardLayoutTest::type_grows_with_the_page() {
 }
 
 void CardLayoutTest::a_number_keeps_its_unit() {
-    CardContent content = card_content(inputs_of({}), heights_around(400));
+    TableAxis heights(GridBox::height, heights_around(400));
+    CardContent content = card_content(inputs_of({}), heights);
     const QString marks =
         QString("Отметка «+» (395 м, 65°, 445 км/ч): вынос прицела 18,7 мм. ").repeated(4);
     content.solution.push_back(marks);

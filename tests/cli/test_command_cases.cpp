@@ -2,9 +2,12 @@
 // values are read (units, letter case, the window's rounding), how numbers
 // are written (one style, no negative zero, counts with their word's form),
 // the batch file, the files' bytes, and the ends of every documented range.
+#include "support/decimal_comma_locale.h"
+#include "support/pdf_structure.h"
 #include "support/poppler_tool.h"
 #include "support/program_run.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -17,6 +20,10 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
+
+using stelovir::PopplerAnswer;
+namespace testing = stelovir::testing;
 
 namespace {
 
@@ -43,8 +50,15 @@ private slots:
     void table_agrees_with_solve();
     void files_data();
     void files();
+    void cards_data();
+    void cards();
+    void same_under_a_decimal_comma_data();
+    void same_under_a_decimal_comma();
     void range_ends_data();
     void range_ends();
+    void table_formats_agree_data();
+    void table_formats_agree();
+    void a_million_rows_taken();
 
 private:
     // The program in the scratch folder, with input on its standard input
@@ -78,6 +92,7 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<QTemporaryDir> locales_; // built once, for the tests that need it
 };
 
 void CommandCasesTest::init() {
@@ -177,6 +192,68 @@ void CommandCasesTest::solve_data() {
         << QStringList{"solve", "--angle", "1", "--angle", "2", "--angle",
                        "3",     "--angle", "4", "--angle", "5"}
         << 2 << QStringList{} << QStringList{"«--angle» указан 5 раз"} << QStringList{};
+    // Units in the spellings pilots write, each read as what it is.
+    const QStringList json{"solve", "--format", "json"};
+    for (const auto& [value, read] : {std::pair{"240kts", "\"speed_kmh\":444,"},
+                                      {"240KNOTS", "\"speed_kmh\":444,"},
+                                      {"240knot", "\"speed_kmh\":444,"}})
+        QTest::addRow("speed %s", value)
+            << json + QStringList{"--speed", value} << 0 << QStringList{read}
+            << QStringList{"«" + QString(value) + "» (444,48\u00a0км/ч) становится 444"}
+            << QStringList{};
+    for (const auto& [value, read] : {std::pair{"240kph", "\"speed_kmh\":240,"},
+                                      {"240kmh", "\"speed_kmh\":240,"},
+                                      {"120mps", "\"speed_kmh\":432,"}})
+        QTest::addRow("speed %s", value) << json + QStringList{"--speed", value} << 0
+                                         << QStringList{read} << QStringList{} << QStringList{};
+    for (const char* value : {"1500feet", "1500Foot", "1500 ft"})
+        QTest::addRow("height %s", value)
+            << json + QStringList{"--height", value} << 0 << QStringList{"\"height_m\":457,"}
+            << QStringList{"(457,2\u00a0м) становится 457"} << QStringList{};
+    // Letters that are no unit of the option's kind are refused, never read
+    // as metres or km/h.
+    const QString lengths =
+        "длина пишется в метрах (без единицы или m) или в футах (ft, feet, foot)";
+    const QString speeds = "скорость пишется в км/ч (без единицы или km/h, kmh, kph), в узлах (kt, "
+                           "kts, kn, knot, knots), в милях в час (mph) или в метрах в секунду "
+                           "(m/s, mps)";
+    for (const auto& [option, value, unit, units] :
+         {std::tuple{"--height", "1500f", "f", lengths},
+          {"--height", "1500'", "'", lengths},
+          {"--height", "500kt", "kt", lengths},
+          {"--height", "1500ft2", "ft2", lengths},
+          {"--speed", "440km/hour", "km/hour", speeds},
+          {"--speed", "100ft", "ft", speeds},
+          {"--target-speed", "20mach", "mach", speeds},
+          {"--angle", "45deg", "deg", QString("угол пишется в градусах, без единицы")}})
+        QTest::addRow("%s %s refused", option, value)
+            << QStringList{"solve", option, value} << 2 << QStringList{}
+            << QStringList{QString("%1 «%2»: «%3» — не единица").arg(option, value, unit), units}
+            << QStringList{};
+    QTest::newRow("an error of the wrong kind")
+        << QStringList{"solve", "--errors", "50kt,5,50"} << 2 << QStringList{}
+        << QStringList{"--errors «50kt,5,50»: «kt» — не единица длины"} << QStringList{};
+    QTest::newRow("a decimal comma before a unit")
+        << QStringList{"solve", "--height", "12,5ft"} << 2 << QStringList{}
+        << QStringList{"--height «12,5ft»: перед «ft» нужно одно число, записанное цифрами с "
+                       "точкой, например 12.5ft"}
+        << QStringList{};
+    QTest::newRow("a decimal comma without a unit is still the box's")
+        << json + QStringList{"--height", "450,5"} << 0 << QStringList{"\"height_m\":450,"}
+        << QStringList{"--height «450,5» читается как 450, как в поле окна"} << QStringList{};
+    // Feet and knots come back as the numbers given.
+    QTest::newRow("imperial errors correctly rounded")
+        << QStringList{"solve",    "--errors", "50ft,5,20kt", "--units",
+                       "imperial", "--format", "json"}
+        << 0 << QStringList{"\"errors\":{\"height_ft\":50,\"angle_deg\":5,\"speed_kt\":20}"}
+        << QStringList{} << QStringList{};
+    QTest::newRow("a target speed no text can write")
+        << QStringList{"solve", "--target-speed", "1e400"} << 2 << QStringList{}
+        << QStringList{"--target-speed «1e400»: число слишком велико"} << QStringList{};
+    QTest::newRow("nor in knots") << QStringList{"solve", "--target-speed", "1e308kt"} << 2
+                                  << QStringList{}
+                                  << QStringList{"--target-speed «1e308kt»: число слишком велико"}
+                                  << QStringList{};
 }
 
 void CommandCasesTest::solve() {
@@ -236,6 +313,58 @@ void CommandCasesTest::batch_data() {
         << QStringList{"line,solution,height_ft,", "\n2,nominal,1000.656"}
         << QStringList{"строка 2: замечание: height «1000ft» (304,8\u00a0м) становится 305"}
         << QStringList{} << QByteArray("height\n1000ft\n");
+    const QStringList csv{"solve", "--batch", "-", "--format", "csv"};
+    QTest::newRow("a unit no speed has, in a cell")
+        << csv << 2
+        << QStringList{"\n2,nominal,400,60,240,",
+                       "\n3,,,,,,,,,,\"speed «240k»: «k» — не единица скорости"}
+        << QStringList{} << QStringList{} << QByteArray("speed\n240kph\n240k\n");
+    // RFC 4180: quotes open a field only at its start and are written twice
+    // inside it; CR LF, LF and CR end lines; a trailing comma in a header is
+    // a column without a name.
+    QTest::newRow("a quote written twice, quoted in the answer")
+        << csv << 2 << QStringList{"\n2,,,,,,,,,,\"height «1\"\"2»:"} << QStringList{}
+        << QStringList{} << QByteArray("height,angle\n\"1\"\"2\",45\n");
+    QTest::newRow("a quote in mid-field is a quote")
+        << csv << 2
+        << QStringList{"\n2,,,,,,,,,,\"--reticle «mk\"\"3»: такого прицела нет", "\n3,nominal,900,"}
+        << QStringList{} << QStringList{} << QByteArray("height,reticle\n800,mk\"3\n900,mk3\n");
+    QTest::newRow("lines that end in CR alone")
+        << csv << 0
+        << QStringList{"\n2,nominal,800,45,", "\n3,nominal,900,50,", "\n5,nominal,1000,"}
+        << QStringList{} << QStringList{}
+        << QByteArray("height,angle\r800,45\r900,50\r\r1000,55\r");
+    QTest::newRow("a line end inside quotes kept as it is")
+        << QStringList{"solve", "--batch", "-", "--format", "json"} << 2
+        << QStringList{"{\"line\":2,\"error\":\"--reticle «a\\u000d\\u000ab»",
+                       "{\"line\":4,\"scale_percent\""}
+        << QStringList{} << QStringList{} << QByteArray("reticle\r\n\"a\r\nb\"\r\nmk3\r\n");
+    QTest::newRow("a trailing comma in the header")
+        << csv << 2
+        << QStringList{"\n2,nominal,800,45,", "\n3,,,,,,,,,,\"значение «x» в столбце без имени\""}
+        << QStringList{} << QStringList{} << QByteArray("height,angle,\n800,45,\n900,45,x\n");
+    QTest::newRow("a column named twice")
+        << csv << 2 << QStringList{}
+        << QStringList{"столбец «Height» в заголовке: нужны разные имена"} << QStringList{"nominal"}
+        << QByteArray("height,Height\n800,900\n");
+    // A backslash in an answer is escaped: the JSON reads (see batch_json_reads).
+    QTest::newRow("an unterminated quote names its line; the rows before are solved")
+        << csv << 2
+        << QStringList{"\n2,nominal,800,45,", "\n3,,,,,,,,,,\"кавычка, открытая в этой строке, не "
+                                              "закрыта до конца файла\""}
+        << QStringList{} << QStringList{"\n4,"}
+        << QByteArray("height,angle\n800,45\n\"900,45\n1000,50\n");
+    QTest::newRow("nor within the limit")
+        << csv << 2
+        << QStringList{"\n2,nominal,800,45,", "\n3,,,,,,,,,,\"кавычка, открытая в этой строке, не "
+                                              "закрыта и через 65\u00a0536 байт\""}
+        << QStringList{} << QStringList{"\n4,"}
+        << QByteArray("height,angle\n800,45\n\"900,45\n") + QByteArray("1000,50\n").repeated(20000);
+    QTest::newRow("a line too long, the rows after it solved")
+        << csv << 2
+        << QStringList{"\n2,,,,,,,,,,\"строка длиннее 65\u00a0536 байт\"", "\n3,nominal,900,"}
+        << QStringList{} << QStringList{}
+        << QByteArray("height\n") + QByteArray(70000, '8') + "\n900\n";
 }
 
 void CommandCasesTest::batch() {
@@ -261,9 +390,10 @@ void CommandCasesTest::table_data() {
     QTest::newRow("whole numbers need no note")
         << QStringList{"table", "--height", "200:2000:100", "--format", "Md"} << 0
         << QStringList{"| 2000 | 60 | 440 |"} << QStringList{} << QStringList{};
-    QTest::newRow("a grid in feet") << QStringList{"table", "--height", "1000ft:2000ft:1000ft"} << 0
-                                    << QStringList{"\n305,60,440,", "\n610,60,440,"}
-                                    << QStringList{"«304.8» становится 305"} << QStringList{};
+    QTest::newRow("a grid in feet")
+        << QStringList{"table", "--height", "1000ft:2000ft:1000ft"} << 0
+        << QStringList{"\n305,60,440,", "\n610,60,440,"}
+        << QStringList{"--height «1000ft» (304,8\u00a0м) становится 305"} << QStringList{"304.8"};
     QTest::newRow("imperial columns")
         << QStringList{"table", "--units", "IMPERIAL", "--format", "md"} << 0
         << QStringList{"| Высота сброса, фт |", "| Дальность по земле, фт |", "| 1312,3 | 60 |"}
@@ -276,6 +406,39 @@ void CommandCasesTest::table_data() {
     QTest::newRow("a count of a few")
         << QStringList{"table", "--height", "100:1101:1", "--angle", "1:90:0.089"} << 2
         << QStringList{} << QStringList{"вышло бы 1\u00a0003\u00a0002 строки"} << QStringList{};
+
+    // The steps are decimal: each value is the number its text is, and gets
+    // the rule solve gives that text (28.5 rounds to even, to 28).
+    QTest::newRow("an angle grid's 28.5")
+        << QStringList{"table", "--angle", "1:29:1.1"} << 0 << QStringList{"\n400,28,440,"}
+        << QStringList{"--angle «2.1» становится 2"} << QStringList{"\n400,29,440,"};
+    QTest::newRow("a speed grid's 468.5")
+        << QStringList{"table", "--speed", "100:469:1.1"} << 0 << QStringList{"\n400,60,468,"}
+        << QStringList{"--speed «101.1» становится 101"} << QStringList{"\n400,60,469,"};
+    QTest::newRow("a height grid's 999.5")
+        << QStringList{"table", "--height", "100:1000:0.7"} << 0 << QStringList{"\n1000,60,440,"}
+        << QStringList{"--height «100.7» становится 101"} << QStringList{};
+    QTest::newRow("the last value, not one short")
+        << QStringList{"table", "--height", "390.1:399.7:0.1", "--format", "json"} << 0
+        << QStringList{"{\"height_m\":399.7,"} << QStringList{"--height «390.1» становится 390"}
+        << QStringList{};
+    // A unit on each number or on none; values quoted as written, with it.
+    QTest::newRow("a unit on one number only")
+        << QStringList{"table", "--height", "400:500:100ft"} << 2 << QStringList{}
+        << QStringList{"--height «400:500:100ft»: единица пишется у каждого числа сетки, одна и "
+                       "та же, или ни у одного"}
+        << QStringList{};
+    QTest::newRow("knots quoted with their unit")
+        << QStringList{"table", "--speed", "200kt:300kt:50kt"} << 0 << QStringList{"\n400,60,370,"}
+        << QStringList{"--speed «200kt» (370,4\u00a0км/ч) становится 370"} << QStringList{"370.4"};
+    QTest::newRow("a value refused, with its unit")
+        << QStringList{"table", "--height", "100ft:3000ft:100ft"} << 2 << QStringList{}
+        << QStringList{"--height «100ft:3000ft:100ft», значение «100ft» (30,48\u00a0м): Диапазон "
+                       "значений от 100 до 3000"}
+        << QStringList{};
+    QTest::newRow("a unit no length has, in a grid")
+        << QStringList{"table", "--height", "1000kt:2000kt:100kt"} << 2 << QStringList{}
+        << QStringList{"--height «1000kt:2000kt:100kt»: «kt» — не единица длины"} << QStringList{};
 }
 
 void CommandCasesTest::table() {
@@ -365,12 +528,21 @@ void CommandCasesTest::files() {
     if (date.isEmpty())
         return;
     QVERIFY2(bytes.contains("/CreationDate (" + date.toLatin1() + ")"), bytes.left(400).data());
-    const std::optional<QString> info = stelovir::poppler("pdfinfo", {file(name)});
-    if (!info)
+    // The date and the page size are written into the toolkit's file: the
+    // table of where its objects lie must follow.
+    const QString structure = testing::cross_reference_problem(bytes);
+    QVERIFY2(structure.isEmpty(), qPrintable(structure));
+    const std::optional<PopplerAnswer> answer = stelovir::poppler_run("pdfinfo", {file(name)});
+    if (!answer)
         QSKIP("poppler-utils are not installed");
+    const QString* info = &answer->out;
     QVERIFY2(info->contains("Page size:       " + page_size + " pts"), qPrintable(*info));
-    QVERIFY2(!info->contains("Syntax Error"), qPrintable(*info));
-    const QString text = *stelovir::poppler("pdftotext", {file(name), "-"});
+    // poppler tells what it finds wrong on standard error, and goes on.
+    QCOMPARE(answer->err, QString());
+    const std::optional<PopplerAnswer> read_text =
+        stelovir::poppler_run("pdftotext", {file(name), "-"});
+    QCOMPARE(read_text->err, QString());
+    const QString text = read_text->out;
     // A ligature would read as one sign, "ﬀ", and "offset" would not be found.
     QVERIFY(!text.contains(QChar(0xFB00)) && !text.contains(QChar(0xFB01)));
     for (const QString& words : text_has)
@@ -386,6 +558,136 @@ void CommandCasesTest::files() {
             QVERIFY2(one.contains(text_has.first()), qPrintable(one));
         }
     }
+}
+
+// A card's numbers: its grid takes the rule table gives each value, with
+// the same note; every number in the number style, the rows' heights as the
+// box holds them; the title in the card's units.
+void CommandCasesTest::cards_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("err_has");
+    QTest::addColumn<QStringList>("text_has");
+    QTest::addColumn<QStringList>("never");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("a grid in tenths")
+        << QStringList{"--height", "100.1:110:1.1"}
+        << QStringList{"--height «100.1» становится 100", "так же округляются"}
+        << QStringList{"\n101\n", "\n110\n"} << QStringList{"101,19999", "101,2"}
+        << "Стеловир: карточка сброса, 400 м, 60 град, 440 км/ч";
+    QTest::newRow("the bar's rounding, as table says it")
+        << QStringList{"--height", "100.4:102.4:0.5"}
+        << QStringList{"--height «100.4» становится 100"} << QStringList{"\n102\n"}
+        << QStringList{"100,4", "102,4"} << "";
+    QTest::newRow("a grid in feet")
+        << QStringList{"--height", "1000ft:2000ft:500ft"}
+        << QStringList{"--height «1000ft» (304,8\u00a0м) становится 305"}
+        << QStringList{"\n305\n", "\n457\n", "\n610\n"} << QStringList{"457,2"} << "";
+    QTest::newRow("imperial: a row is the solution's own")
+        << QStringList{"--units", "imperial", "--height",
+                       "2000ft",  "--height", "1000ft:3000ft:1000ft"}
+        << QStringList{"--height «2000ft» (609,6\u00a0м) становится 610"}
+        << QStringList{"Дальность по земле: 947,8 фт", "\n2001,3\n", "\n947,8\n"}
+        << QStringList{"\n2000,0\n", "\n947,3\n"}
+        << "Стеловир: карточка сброса, 2001,3 фт, 60 град, 237,6 уз";
+    QTest::newRow("a far target speed in the number style")
+        << QStringList{"--target-speed", "-1.5e15"} << QStringList{}
+        << QStringList{"Скорость цели, км/ч: -1,5 × 10¹⁵"} << QStringList{"Скорость цели, км/ч: —"}
+        << "";
+    QTest::newRow("an error with many digits, to a thousandth")
+        << QStringList{"--errors", "0.123456789,5,50"} << QStringList{} << QStringList{"±0,123 м"}
+        << QStringList{"0,123456789"} << "";
+}
+
+void CommandCasesTest::cards() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, err_has);
+    QFETCH(QStringList, text_has);
+    QFETCH(QStringList, never);
+    QFETCH(QString, title);
+    const Run card = run(QStringList{"card", "-o", "card.pdf"} + arguments);
+    QCOMPARE(card.exit_code, 0);
+    for (const QString& text : err_has)
+        QVERIFY2(card.err.contains(text), qPrintable(text + "\n---\n" + card.err));
+    const std::optional<QString> text = stelovir::poppler("pdftotext", {file("card.pdf"), "-"});
+    if (!text)
+        QSKIP("poppler-utils are not installed");
+    for (const QString& words : text_has)
+        QVERIFY2(text->contains(words), qPrintable(words + "\n---\n" + *text));
+    for (const QString& words : never)
+        QVERIFY2(!text->contains(words), qPrintable(words + "\n---\n" + *text));
+    if (!title.isEmpty())
+        QVERIFY2(
+            stelovir::poppler("pdfinfo", {file("card.pdf")})->contains("Title:           " + title),
+            qPrintable(*stelovir::poppler("pdfinfo", {file("card.pdf")})));
+}
+
+// Every number the command line reads, and every one it writes, is the
+// same whatever the locale says of numbers: under a locale with a decimal
+// comma (built here, in a scratch folder) the bytes are those of C.UTF-8,
+// in both languages.
+void CommandCasesTest::same_under_a_decimal_comma_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("file"); // a file it writes, "" for none
+    const QList<std::tuple<const char*, QStringList, QByteArray, QString>> commands{
+        {"solve",
+         {"solve", "--height", "3999ft", "--speed", "245kt", "--errors", "10.5,0.5,5.5kt"},
+         {},
+         ""},
+        {"solve json",
+         {"solve", "--height", "1234.5", "--target-speed", "12.5kt", "--format", "json"},
+         {},
+         ""},
+        {"table",
+         {"table", "--height", "1000ft:1200ft:100.5ft", "--angle", "44.5:45.5:0.5", "--format",
+          "md"},
+         {},
+         ""},
+        {"batch",
+         {"solve", "--batch", "-", "--format", "csv", "--units", "imperial"},
+         "height,speed,errors\n3999ft,245kt,\"50ft,2.5,20kt\"\n1234.5,300.5,\n",
+         ""},
+        {"card",
+         {"card", "--height", "1234.5ft", "--height", "1000ft:2000ft:250.5ft", "--units",
+          "imperial", "-o", "card.pdf"},
+         {},
+         "card.pdf"},
+        {"render",
+         {"render", "--height", "1500.5ft", "--target", "tank", "--target-speed", "36.6", "-o",
+          "sight.svg"},
+         {},
+         "sight.svg"}};
+    for (const auto& [name, arguments, input, file] : commands) {
+        QTest::addRow("%s", name) << arguments << input << file;
+        QTest::addRow("%s, English", name)
+            << arguments + QStringList{"--lang", "en"} << input << file;
+    }
+}
+
+void CommandCasesTest::same_under_a_decimal_comma() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, file);
+    if (!locales_) {
+        locales_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(locales_->isValid());
+        if (const QString problem = testing::build_decimal_comma_locale(locales_->path());
+            !problem.isEmpty()) {
+            locales_.reset();
+            QSKIP(qPrintable(problem));
+        }
+    }
+    const Run plain = run(arguments, input, {"LC_ALL=C.UTF-8"});
+    const QByteArray plain_file = file.isEmpty() ? QByteArray() : read(file);
+    const Run comma =
+        run(arguments, input,
+            {"LOCPATH=" + locales_->path(), "LC_ALL=" + testing::decimal_comma_locale_name});
+    QCOMPARE(comma.exit_code, plain.exit_code);
+    QCOMPARE(comma.out, plain.out);
+    QCOMPARE(comma.err, plain.err);
+    if (!file.isEmpty())
+        QVERIFY(read(file) == plain_file);
+    QCOMPARE(plain.exit_code, 0);
 }
 
 // The ends of every range the help names are taken, one step past each is
@@ -423,6 +725,65 @@ void CommandCasesTest::range_ends() {
     QFETCH(bool, taken);
     const Run run_ = run(arguments);
     QVERIFY2(run_.exit_code == (taken ? 0 : 2), qPrintable(run_.err));
+}
+
+// Each format of a table says what the others say: the Markdown table's
+// separator row has a cell under every heading, and json's band offsets are
+// the marks solve gives, plus as plus and minus as minus.
+void CommandCasesTest::table_formats_agree_data() {
+    QTest::addColumn<QStringList>("inputs");
+    QTest::newRow("without the band") << QStringList{"--height", "400:500:100"};
+    QTest::newRow("with the band") << QStringList{"--height", "400:500:100", "--errors", "50,5,50"};
+    QTest::newRow("a mark without a solution")
+        << QStringList{"--height", "100", "--angle", "85", "--errors", "100,5,50"};
+}
+
+void CommandCasesTest::table_formats_agree() {
+    QFETCH(QStringList, inputs);
+    const Run md = run(QStringList{"table", "--format", "md"} + inputs);
+    QCOMPARE(md.exit_code, 0);
+    const QStringList lines = md.out.split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.size() >= 3);
+    for (const QString& line : lines)
+        QCOMPARE(line.count('|'), lines[0].count('|'));
+    QVERIFY(lines[1].startsWith("|---:|"));
+    const Run json = run(QStringList{"table", "--format", "json"} + inputs);
+    QCOMPARE(json.exit_code, 0);
+    const QJsonArray rows = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    QVERIFY(!rows.isEmpty());
+    if (!inputs.contains("--errors")) {
+        QVERIFY(!rows[0].toObject().contains("plus_sight_offset_mm"));
+        return;
+    }
+    QStringList one = inputs;
+    if (const qsizetype grid = one.indexOf("400:500:100"); grid >= 0)
+        one[grid] = "400";
+    const Run solve = run(QStringList{"solve", "--format", "json"} + one);
+    const QJsonObject solved = QJsonDocument::fromJson(solve.out.toUtf8()).object();
+    for (const QString mark : {"plus", "minus"})
+        QCOMPARE(rows[0].toObject()[mark + "_sight_offset_mm"],
+                 solved[mark].toObject().value("sight_offset_mm"));
+}
+
+// A table of exactly a million rows is taken and written (then stopped):
+// the limit is "at most".
+void CommandCasesTest::a_million_rows_taken() {
+    QProcess process;
+    process.setWorkingDirectory(dir_->path());
+    process.start(QStringLiteral(STELOVIR_BINARY),
+                  {"table", "--height", "100:2999.9971:0.0029", "--format", "csv"});
+    QByteArray out;
+    QDeadlineTimer deadline(60000);
+    while (!out.contains('\n') && !deadline.hasExpired() &&
+           process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(1000);
+        out += process.readAllStandardOutput();
+    }
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    process.kill();
+    process.waitForFinished();
+    QVERIFY2(out.startsWith("height_m,angle_deg,speed_kmh,"), qPrintable(err));
+    QVERIFY2(!err.contains("можно не больше"), qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(CommandCasesTest)

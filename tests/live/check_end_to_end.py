@@ -129,23 +129,40 @@ for line in lines("live-flightgear-native.jsonl"):
 summary["flightgear-native"] = states
 
 # X-Plane: made from the same flight, its velocity true; nothing contradicts.
+# The values each datagram carries, decoded here: the height above ground
+# (row 20), the path angle from the velocity (row 21), the true airspeed
+# (row 3).
+def xplane_values(datagram):
+    rows = {}
+    for at in range(5, len(datagram) - 35, 36):
+        index, *values = struct.unpack_from("<i8f", datagram, at)
+        rows[index] = values
+    east, up, south = rows[21][3], rows[21][4], rows[21][5]
+    angle = math.degrees(math.atan2(-up, math.hypot(east, south)))
+    return rows[20][3] * geometry.FOOT, angle, rows[3][2] * 1852.0 / 3600.0 * 3.6
+
+
+_, xplane_packets = packet_log.read(os.path.join(work, "dive", "xplane.packets"))
+sent = {}
+for _, data in xplane_packets:
+    height, angle, speed = xplane_values(data)
+    sent[height] = (angle, speed)
 states = {"solved": 0, "out_of_range": 0}
-for line in lines("live-xplane.jsonl"):
+xplane_lines = lines("live-xplane.jsonl")
+# While the dive is being established the path angle X-Plane reports (the
+# instant's) and the last second's positions may disagree.
+xplane_settled = xplane_lines[0]["time_s"] + 2
+for line in xplane_lines:
     if line["state"] not in ("solved", "out_of_range"):
         continue
     m = line["measured"]
-    nearest = min(settled, key=lambda row: abs(row[1] - m["height_m"]))
-    # The instant's velocity wavers about the last second's as the dive
-    # begins and as the aircraft levels off after it.
-    if (abs(nearest[1] - m["height_m"]) > 0.01 or nearest[0] < settled[0][0] + 2
-            or nearest[0] > settled[-1][0] - 0.5):
+    if m["height_m"] not in sent:
         continue
-    check(line["contradictions"] == [], "xplane at %r: contradictions %r" % (m, line["contradictions"]))
-    # X-Plane's velocity is the instant's: within 0.75 degrees and 3 % of the last second's.
-    h, a, v = nearest[1:]
-    check(abs(m["angle_deg"] - a) < 0.75 and abs(m["speed_kmh"] - v) < 0.03 * v,
-          "xplane: %r against %r" % (m, (h, a, v)))
-    line = dict(line, measured=dict(m, angle_deg=a, speed_kmh=v))  # the boxes and solution below
+    if line["time_s"] >= xplane_settled:
+        check(line["contradictions"] == [], "xplane at %r: contradictions %r" % (m, line["contradictions"]))
+    a, v = sent[m["height_m"]]
+    check(abs(m["angle_deg"] - a) < 1e-9 and abs(m["speed_kmh"] - v) < 1e-9 * v,
+          "xplane: %r against the datagram's %r" % (m, (a, v)))
     states[line["state"]] += 1
     if line["state"] == "solved":
         nominal = line["nominal"]

@@ -152,11 +152,11 @@ void LiveCommandTest::formats_data() {
     QTest::newRow("json, feet and knots")
         << QStringList{"--format", "json", "--units", "imperial"}
         << QStringList{"{\"time_s\":0,\"line\":2,\"state\":\"solved\",\"measured\":{\"height_ft\":"
-                       "3937.007874015748,\"angle_deg\":45,\"speed_kt\":242.98056155507558},"
+                       "3937.0078740157483,\"angle_deg\":45,\"speed_kt\":242.98056155507558},"
                        "\"velocity\":\"given\",\"speed_origin\":\"given\",\"contradictions\":[],"
-                       "\"nominal\":{\"height_ft\":3937.007874015748,\"angle_deg\":45,"
+                       "\"nominal\":{\"height_ft\":3937.0078740157483,\"angle_deg\":45,"
                        "\"speed_kt\":242.98056155507558,\"fall_time_s\":9.04070509787186,"
-                       "\"ground_range_ft\":2621.696088293602,\"lead_angle_deg\":11."
+                       "\"ground_range_ft\":2621.6960882936023,\"lead_angle_deg\":11."
                        "339926372476375,\"lead_angle_mil\":201.5986910662467,\"sight_offset_mm\":"
                        "80.2177963256836},\"message\":null}",
                        "{\"time_s\":0.5,\"line\":3,\"state\":\"out_of_range\",\"measured\":{"

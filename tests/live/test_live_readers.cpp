@@ -237,6 +237,13 @@ void LiveReadersTest::native_packet_data() {
     other.v_down_fps = std::numeric_limits<float>::infinity();
     QTest::newRow("infinite speed")
         << testing::native_packet(other) << std::optional(Refusal::bad_value);
+    // The other components zero: a NaN that a three-way hypot passes as 0.
+    other = good;
+    other.v_north_fps = 0;
+    other.v_east_fps = std::numeric_limits<float>::quiet_NaN();
+    other.v_down_fps = 0;
+    QTest::newRow("nan beside zeros")
+        << testing::native_packet(other) << std::optional(Refusal::bad_value);
     other = good;
     other.latitude_rad = 4;
     QTest::newRow("latitude off the globe")

@@ -13,35 +13,8 @@
 set -u
 binary=$(readlink -f "$1")
 silent_window_manager=${2:+$(readlink -f "$2")}
-for tool in Xvfb openbox xdotool xprop xwininfo xev stdbuf; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is not installed: skipped (bash dev.sh test installs it)"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    pids=()
-}
-trap 'cleanup; rm -rf "$work"' EXIT
-
-# Polls a command until it succeeds, for at most 20 seconds.
-wait_for() {
-    for _ in $(seq 200); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-has_wm() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+source "$(dirname "$0")/x_session.sh"
+need_tools Xvfb openbox xdotool xprop xwininfo xev stdbuf
 
 # The rectangle of the window, or of its frame, as "x y width height".
 client_rect() {

@@ -7,36 +7,11 @@
 # is missing.
 set -u
 binary=$(readlink -f "$1")
-for tool in openbox xdotool xprop xwininfo wmctrl; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is not installed: skipped (bash dev.sh test installs it)"
-        exit 77
-    fi
-done
+source "$(dirname "$0")/x_session.sh"
+need_tools openbox xdotool xprop xwininfo wmctrl
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    pids=()
-}
-trap 'cleanup; rm -rf "$work"' EXIT
-
-# Polls a command until it succeeds, for at most 20 seconds.
-wait_for() {
-    for _ in $(seq 200); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 size_of() { xwininfo -id "$1" | awk '/^  Width/ {w=$NF} /^  Height/ {h=$NF} END {print w "x" h}'; }
 has_size() { [ "$(size_of "$1")" = "$2" ]; }
-has_wm() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 window_of() { xdotool search --onlyvisible --name '^Стеловир$' 2>/dev/null | head -n 1; }
 window_shows() { [ -n "$(window_of)" ]; }
 

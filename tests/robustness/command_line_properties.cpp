@@ -32,19 +32,23 @@ std::string check_inputs(const PictureInputs& inputs) {
     return {};
 }
 
-std::string check_grid(const Invocation& invocation, std::string_view key,
+std::string check_grid(const Invocation& invocation, std::string_view key, GridBox box,
                        const NumberField& field) {
     for (const GivenOption* option : invocation.all(key)) {
-        const auto read = read_grid_for(field, option->written, option->value);
+        const auto read = read_grid_for(box, option->written, option->value);
         const ValueGrid* grid = std::get_if<ValueGrid>(&read);
         if (grid == nullptr)
             continue;
         if (grid->count < 1 || grid->count > grid_limit)
             return "a grid of no values or too many";
-        const double last = grid->value(grid->count - 1);
-        if (grid->value(0) != grid->from || last > grid->to ||
-            !field.accepts(field.member(grid->value(0))) || !field.accepts(field.member(last)))
-            return "a grid that runs past its end or out of its box's range";
+        const std::int64_t last = grid->count - 1;
+        if (grid->written(0).compare(grid->from) != 0 ||
+            grid->written(last).compare(grid->to) > 0 ||
+            (grid->count > 1 && grid->written(last + 1).compare(grid->to) <= 0))
+            return "a grid that stops short of its end or runs past it";
+        if (!field.accepts(field.member(grid->value(0))) ||
+            !field.accepts(field.member(grid->value(last))))
+            return "a grid out of its box's range";
     }
     return {};
 }
@@ -70,11 +74,11 @@ std::string check_command_line(std::string_view input) {
     if (const PictureInputs* accepted = std::get_if<PictureInputs>(&inputs))
         if (std::string problem = check_inputs(*accepted); !problem.empty())
             return problem;
-    std::string problem = check_grid(*invocation, "height", fields::drop_height);
+    std::string problem = check_grid(*invocation, "height", GridBox::height, fields::drop_height);
     if (problem.empty() && grids == GridUse::table)
-        problem = check_grid(*invocation, "angle", fields::dive_angle);
+        problem = check_grid(*invocation, "angle", GridBox::angle, fields::dive_angle);
     if (problem.empty() && grids == GridUse::table)
-        problem = check_grid(*invocation, "speed", fields::plane_speed);
+        problem = check_grid(*invocation, "speed", GridBox::speed, fields::plane_speed);
     return problem;
 }
 

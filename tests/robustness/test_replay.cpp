@@ -2,6 +2,7 @@
 // finding, so each stays fixed in the ordinary test run.
 #include "action_interpreter.h"
 #include "command_line_properties.h"
+#include "live_packet_properties.h"
 #include "number_properties.h"
 
 #include <QDir>
@@ -49,6 +50,8 @@ private slots:
     void number_inputs();
     void command_line_inputs_data() { add_rows(STELOVIR_COMMAND_LINE_INPUTS); }
     void command_line_inputs();
+    void live_packet_inputs_data() { add_rows(STELOVIR_LIVE_PACKET_INPUTS); }
+    void live_packet_inputs();
 };
 
 void ReplayTest::window_inputs() {
@@ -73,6 +76,14 @@ void ReplayTest::command_line_inputs() {
     const QByteArray bytes = contents(path);
     const std::string problem =
         check_command_line({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    QVERIFY2(problem.empty(), problem.c_str());
+}
+
+void ReplayTest::live_packet_inputs() {
+    QFETCH(QString, path);
+    const QByteArray bytes = contents(path);
+    const std::string problem =
+        check_live_packets({bytes.constData(), static_cast<std::size_t>(bytes.size())});
     QVERIFY2(problem.empty(), problem.c_str());
 }
 

@@ -1,6 +1,7 @@
 // The page as a user meets it, measured in headless Chromium on 127.0.0.1:
 // the first picture after navigation, one input step from key to painted
-// canvas, and the size of the page's code as a server sends it compressed.
+// canvas on four screens, and the size of the page's code as a server sends
+// it compressed.
 // Usage: node page_bench.mjs   (STELOVIR_SITE: the built site)
 import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
@@ -10,6 +11,12 @@ import { launchBrowser, siteDir, startSite } from "../tests/support.mjs";
 const budget = { firstPictureMs: 300, stepMs: 2, codeKB: 300 };
 const loads = 15;
 const steps = 100;
+const screens = [
+  { name: "small window", width: 800, height: 600, deviceScaleFactor: 1 },
+  { name: "desktop", width: 1280, height: 800, deviceScaleFactor: 1 },
+  { name: "tablet", width: 820, height: 1180, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  { name: "phone", width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+];
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
@@ -21,7 +28,7 @@ let failed = false;
 const report = (name, value, limit, unit) => {
   const ok = value <= limit;
   failed ||= !ok;
-  console.log(`${name.padEnd(44)} ${unit(value).padStart(12)}   budget ${unit(limit)}${ok ? "" : "   OVER BUDGET"}`);
+  console.log(`${name.padEnd(56)} ${unit(value).padStart(12)}   budget ${unit(limit)}${ok ? "" : "   OVER BUDGET"}`);
 };
 
 try {
@@ -41,31 +48,39 @@ try {
 
   // One input step: the up and down keys on the height box, each running
   // the handlers, the redraw and the canvas paint before the key returns;
-  // then the time until the browser has presented the frame.
-  const page = await browser.newPage();
-  await page.goto(site.url + "?t=carrier&ts=20&e=10,2,10&r=mk8");
-  await page.waitForSelector("body[data-ready]", { timeout: 30000 });
-  const timings = await page.evaluate(async (count) => {
-    const box = document.getElementById("Text1");
-    const painted = [];
-    const framed = [];
-    for (let i = 0; i < count; ++i) {
-      const key = i % 50 < 25 ? "ArrowUp" : "ArrowDown";
-      const t0 = performance.now();
-      box.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true }));
-      const t1 = performance.now();
-      await new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
-      painted.push(t1 - t0);
-      framed.push(performance.now() - t0);
-    }
-    return { painted, framed, height: box.value };
-  }, steps);
-  console.log(`input step over ${steps} keys: median ${ms(median(timings.painted))}, 95th percentile ${ms(percentile(timings.painted, 0.95))}, slowest ${ms(Math.max(...timings.painted))}; to the next frame: median ${ms(median(timings.framed))}`);
-  report("input step, key to painted canvas (median)", median(timings.painted), budget.stepMs, ms);
-  await page.close();
+  // then the time until the browser has presented the frame. The picture
+  // grows with the screen, and the step with it: on the bench's own small
+  // window, a desktop, a tablet and a phone.
+  for (const screen of screens) {
+    const page = await browser.newPage();
+    await page.setViewport(screen);
+    await page.goto(site.url + "?t=carrier&ts=20&e=10,2,10&r=mk8");
+    await page.waitForSelector("body[data-ready]", { timeout: 30000 });
+    const timings = await page.evaluate(async (count) => {
+      const box = document.getElementById("Text1");
+      const painted = [];
+      const framed = [];
+      for (let i = 0; i < count; ++i) {
+        const key = i % 50 < 25 ? "ArrowUp" : "ArrowDown";
+        const t0 = performance.now();
+        box.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true }));
+        const t1 = performance.now();
+        await new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+        painted.push(t1 - t0);
+        framed.push(performance.now() - t0);
+      }
+      const canvas = document.getElementById("sight");
+      return { painted, framed, size: `${canvas.width}x${canvas.height}` };
+    }, steps);
+    const where = `${screen.width}x${screen.height} at ${screen.deviceScaleFactor}x, picture ${timings.size}`;
+    console.log(`input step over ${steps} keys, ${where}: median ${ms(median(timings.painted))}, 95th percentile ${ms(percentile(timings.painted, 0.95))}, slowest ${ms(Math.max(...timings.painted))}; to the next frame: median ${ms(median(timings.framed))}`);
+    report(`input step, key to painted canvas (median), ${screen.name}`, median(timings.painted), budget.stepMs, ms);
+    await page.close();
+  }
 
-  // The page's code: wasm, scripts, style sheet and page, compressed.
-  const code = readdirSync(siteDir).filter((f) => /\.(wasm|js|css|html)$/.test(f));
+  // The page's code: wasm, scripts, style sheet, page and the caption's
+  // font, compressed.
+  const code = readdirSync(siteDir).filter((f) => /\.(wasm|js|css|html|woff2)$/.test(f));
   let raw = 0;
   let gzip = 0;
   let brotli = 0;

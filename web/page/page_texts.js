@@ -17,6 +17,9 @@ const PageTexts = (() => {
     },
     language: () => language,
     version: () => version,
+    // Every text of a context with its translation into the page's
+    // language: none while it is Russian, as written.
+    table: (context) => (language === "en" ? english[context] || {} : {}),
     // The text in the page's language; the context is the translation's.
     tr(context, text) {
       if (language !== "en") return text;

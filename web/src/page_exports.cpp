@@ -3,7 +3,9 @@
 #include "inputs/form_catalogue.h"
 #include "inputs/input_fields.h"
 #include "page_form.h"
+#include "page_words.h"
 #include "pixel_surface.h"
+#include "readout_words.h"
 #include "redraw/routine_table.h"
 #include "surface/json_text.h"
 #include "surface/picture_size.h"
@@ -29,6 +31,7 @@ namespace {
 struct PageSession {
     PageForm form;
     CaptionWords words = caption_words();
+    ReadoutWords readout_words;
     std::string answer; // the last JSON answer, kept until the next call
     // The pictures of the last draw, kept for the next one of the same size.
     std::unique_ptr<PixelSurface> picture;
@@ -125,11 +128,14 @@ std::string describe(const PageSession& s) {
     return out;
 }
 
-// The form's facts the page shows: the lists' entries, the caption's words
-// as written, the controls as Load leaves them, the ranges a link may name
-// and the names of the controls that are enabled and disabled.
+// The form's facts the page shows: the picture's size in pixels at 96 dots
+// per inch, the lists' entries, the caption's words as written, the controls
+// as Load leaves them, the ranges a link may name and those of the three
+// main inputs' bars, the names of the controls that are enabled and
+// disabled, and the page's own texts as written.
 std::string catalogue_json() {
-    std::string out = "{\"reticles\":";
+    std::string out = "{\"picture\":[" + std::to_string(sight_width_px) + "," +
+                      std::to_string(sight_height_px) + "],\"reticles\":";
     append_entries(out, reticle_routines);
     out += ",\"targets\":";
     append_entries(out, target_routines);
@@ -142,12 +148,23 @@ std::string catalogue_json() {
     out += "},\"ranges\":{\"dpi\":[" + std::to_string(catalogue::lowest_dpi) + "," +
            std::to_string(catalogue::highest_dpi) +
            "],\"centre\":" + std::to_string(catalogue::centre_reach) + ",\"scale\":[" +
-           std::to_string(scale::bar_minimum) + "," + std::to_string(scale::bar_maximum) + "]}";
+           std::to_string(scale::bar_minimum) + "," + std::to_string(scale::bar_maximum) + "]";
+    out += ",\"bars\":[";
+    for (const NumberField* field :
+         {&fields::drop_height, &fields::dive_angle, &fields::plane_speed})
+        out += (field != &fields::drop_height ? ",[" : "[") + std::to_string(field->bar_minimum) +
+               "," + std::to_string(field->bar_maximum) + "]";
+    out += "]}";
     out += ",\"switchable\":[";
     for (std::size_t i = 0; i < switchable_count; ++i)
         out += (i > 0 ? ",\"" : "\"") +
                std::string(catalogue::control_name(static_cast<Switchable>(i))) + "\"";
-    out += "]}";
+    out += "]";
+    out += ",\"words\":{";
+    for (std::size_t i = 0; i < page_words.size(); ++i)
+        out += (i > 0 ? "," : "") + json_string(std::string(page_words[i].key)) + ":" +
+               json_string(page_words[i].text);
+    out += "}}";
     return out;
 }
 
@@ -226,6 +243,21 @@ EMSCRIPTEN_KEEPALIVE void page_set_words(PageSession* session, const char* words
     std::copy_n(lines.begin(), 4, labels.begin());
     std::copy_n(lines.begin() + 4, 4, units.begin());
     session->words = stelovir::caption_words(labels, units);
+}
+
+// The solution readout's sentences in the page's language (see
+// ReadoutWords::set) and its decimal sign, '.' or ','.
+EMSCRIPTEN_KEEPALIVE void page_set_readout(PageSession* session, const char* sentences,
+                                           const char* decimal_sign) {
+    session->readout_words.set(sentences, decimal_sign[0]);
+}
+
+// The solution of the picture as last drawn, its lines as JSON.
+EMSCRIPTEN_KEEPALIVE const char* page_readout(PageSession* session) {
+    session->answer.clear();
+    stelovir::web::append_texts(session->answer,
+                                session->form.readout(session->readout_words.style()));
+    return session->answer.c_str();
 }
 
 // One user action, see action_named, or "refresh" (a full redraw). Answers

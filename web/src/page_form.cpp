@@ -2,6 +2,7 @@
 
 #include "redraw/sight_draw.h"
 #include "redraw/sight_err.h"
+#include "sight/release_solution.h"
 
 namespace stelovir::web {
 
@@ -52,6 +53,10 @@ void PageForm::draw(PixelSurface& picture, PixelSurface* overlay, const CaptionW
         band = *band_state_;
         sight_err(band, *overlay, band.err_height, band.err_angle, band.err_speed);
     }
+}
+
+std::vector<std::string> PageForm::readout(const ReadoutStyle& style) const {
+    return solution_lines(solve_release(drawn_state_, nominal_inputs(drawn_state_)), style, false);
 }
 
 } // namespace stelovir::web

@@ -5,8 +5,10 @@
 #include "redraw/caption_words.h"
 #include "sight/control_view.h"
 #include "sight/sight_state.h"
+#include "sight/solution_readout.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace stelovir::web {
@@ -37,6 +39,11 @@ public:
     // overlay, when given, receives the band drawn over the caption: a white
     // picture with the band's masks.
     void draw(PixelSurface& picture, PixelSurface* overlay, const CaptionWords& words) const;
+
+    // The solution of the picture as last shown, one line each, as the
+    // window's tooltip writes it: fall time, ground range, lead angle, sight
+    // offset.
+    std::vector<std::string> readout(const ReadoutStyle& style) const;
 
 private:
     void happen(const FormStep& step, SightState& state, const FormControls& controls) override;

@@ -1,21 +1,15 @@
 // The page's inputs as a user meets them: a rejected value shows its
-// message next to its box and in the live region and is put back; steppers,
-// keys and check boxes run the window's handlers in the window's order.
+// message next to its box, as the box's description and in the live region,
+// and is put back; steppers, keys and check boxes run the window's handlers
+// in the window's order; the target speed takes a sign and a decimal comma
+// from any keypad.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { readFile, readdir } from "node:fs/promises";
 import { join } from "node:path";
-import { browserFixture, canvasPicture, differencesOutsideCaption, openPage, readPng, renderPicture, waitLimit } from "./support.mjs";
+import { accessible, browserFixture, canvasPicture, differencesOutsideCaption, frames, hold, openPage, paste, readPng, recordAnnouncements, renderAsShown, waitLimit } from "./support.mjs";
 
 const fixture = browserFixture("inputs");
-
-// Pastes text whole into a box, as one edit.
-async function paste(page, box, text) {
-  await page.$eval(`#${box}`, (input, value) => {
-    input.value = value;
-    input.dispatchEvent(new Event("input", { bubbles: true }));
-  }, text);
-}
 
 const controls = (page) =>
   page.evaluate(() => ({
@@ -35,6 +29,7 @@ const rejections = [
   { name: "speed stepped below 100", steps: [["paste", "Text3", "100"], ["click", "[data-box='3'] .down"]], box: "Text3", message: "Диапазон значений от 100 до 700", texts: { 2: "440" } },
   { name: "angle error of 11", steps: [["click", "#Check1"], ["paste", "Text5", "11"]], box: "Text5", message: "Диапазон значений от 0 до 10", texts: { 4: "0" } },
   { name: "speed error above 100 in English", query: "?lang=en", steps: [["click", "#Check1"], ["paste", "Text6", "101"]], box: "Text6", message: "Range of values: 0 to 100", texts: { 5: "0" } },
+  { name: "a link's height under its range", query: "?h=99", steps: [], box: "Text1", message: "Диапазон значений от 100 до 3000", texts: { 0: "400" } },
 ];
 
 for (const row of rejections)
@@ -50,9 +45,14 @@ for (const row of rejections)
     assert.equal(said, row.message);
     assert.deepEqual(after.invalid, [row.box]);
     for (const [index, text] of Object.entries(row.texts)) assert.equal(after.texts[index], text);
-    // The next accepted edit clears the message.
+    // A screen reader on the box hears why, as long as the message stands.
+    assert.equal((await accessible(page, `#${row.box}`)).description, row.message);
+    // The next accepted edit clears the message, the mark and the description.
     await paste(page, row.box, row.box === "Text1" ? "500" : row.box === "Text2" ? "45" : row.box === "Text3" ? "300" : "1");
-    assert.deepEqual((await controls(page)).messages, {});
+    const cleared = await controls(page);
+    assert.deepEqual(cleared.messages, {});
+    assert.deepEqual(cleared.invalid, []);
+    assert.equal((await accessible(page, `#${row.box}`)).description, "");
     assert.deepEqual(page.errors, []);
     await page.close();
   });
@@ -66,11 +66,41 @@ test("keys: typing a height key by key checks every edit", async () => {
   assert.equal(await announced(page), "Диапазон значений от 100 до 3000");
   await page.keyboard.press("Backspace"); // 40
   assert.equal((await controls(page)).texts[0], "400");
-  // Arrow keys move the bar: 401, and the picture follows.
+  // Arrow keys move the bar, up and down: 401, 399, and the picture follows.
   await page.keyboard.press("ArrowUp");
   assert.equal((await controls(page)).texts[0], "401");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("ArrowDown");
+  assert.equal((await controls(page)).texts[0], "399");
   const shown = await canvasPicture(page);
-  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(["--height", "401"], fixture.work.dir)), []);
+  assert.deepEqual(differencesOutsideCaption(shown, await renderAsShown(page, ["--height", "399"], fixture.work.dir)), []);
+  await page.close();
+});
+
+test("keys: a key held past a message repeats no more until it comes up", async () => {
+  const page = await openPage(fixture.browser, fixture.site.url + "?h=101");
+  await recordAnnouncements(page);
+  await page.focus("#Text1");
+  await page.keyboard.down("ArrowDown"); // 100
+  for (let i = 0; i < 4; ++i) await page.keyboard.down("ArrowDown"); // 99: the message; then repeats
+  await page.keyboard.up("ArrowDown");
+  await frames(page, 2);
+  assert.equal((await controls(page)).texts[0], "400");
+  assert.deepEqual(await page.evaluate(() => window.said), ["Диапазон значений от 100 до 3000"]);
+  await page.keyboard.press("ArrowDown"); // a new press steps again
+  assert.equal((await controls(page)).texts[0], "399");
+  await page.close();
+});
+
+test("pasted backslash and quotes: kept in the box, the page goes on", async () => {
+  const page = await openPage(fixture.browser, fixture.site.url + "?t=tank");
+  await paste(page, "Text1", "400\\");
+  await paste(page, "Text7", '-5"\\n');
+  const after = await controls(page);
+  assert.deepEqual([after.texts[0], after.texts[6]], ["400\\", '-5"\\n']);
+  assert.deepEqual(page.errors, []);
+  const shown = await canvasPicture(page);
+  assert.deepEqual(differencesOutsideCaption(shown, await renderAsShown(page, ["--target", "tank", "--target-speed", "-5"], fixture.work.dir)), []);
   await page.close();
 });
 
@@ -84,9 +114,9 @@ test("steppers and scale: a fraction is dropped when the bar moves, the scale la
   assert.equal((await controls(page)).texts[1], "45");
   await page.click("[data-box='scale'] .down");
   assert.equal((await controls(page)).scale, "95 %");
-  assert.equal(await page.$eval("#HScroll1", (range) => range.getAttribute("aria-valuetext")), "95 %");
+  assert.equal(await page.$eval("#HScroll1", (bar) => bar.getAttribute("aria-valuetext")), "95 %");
   const shown = await canvasPicture(page);
-  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(["--angle", "45", "--scale", "95"], fixture.work.dir)), []);
+  assert.deepEqual(differencesOutsideCaption(shown, await renderAsShown(page, ["--angle", "45", "--scale", "95"], fixture.work.dir)), []);
   await page.close();
 });
 
@@ -97,7 +127,7 @@ test("check boxes: the band goes over the picture shown, the target speed box fo
   await page.click("#Check1");
   assert.deepEqual(await enabled(), [true, true, true, false, false]);
   let shown = await canvasPicture(page);
-  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(["--errors", "0,0,0"], fixture.work.dir)), []);
+  assert.deepEqual(differencesOutsideCaption(shown, await renderAsShown(page, ["--errors", "0,0,0"], fixture.work.dir)), []);
   await page.click("#Check2");
   assert.deepEqual(await enabled(), [true, true, true, true, false]);
   await page.select("#Combo2", "Танк Т-34");
@@ -106,7 +136,7 @@ test("check boxes: the band goes over the picture shown, the target speed box fo
   await page.click("#up");
   shown = await canvasPicture(page);
   const options = ["--errors", "0,0,0", "--target", "tank", "--target-speed", "50", "--center", "44,53"];
-  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(options, fixture.work.dir)), []);
+  assert.deepEqual(differencesOutsideCaption(shown, await renderAsShown(page, options, fixture.work.dir)), []);
   await page.click("#Check2");
   assert.deepEqual(await enabled(), [true, true, true, false, false]);
   await page.close();
@@ -119,7 +149,8 @@ test("keyboard alone: every control is reached with Tab and works with keys", as
     await page.keyboard.press("Tab");
     reached.add(await page.evaluate(() => document.activeElement.id || document.activeElement.className));
   }
-  for (const id of ["language", "up", "left", "recentre", "right", "down", "save", "Text1", "Text2", "Text3", "HScroll1", "Combo1", "Check1", "Check2"]) assert.ok(reached.has(id), `${id} is not reached`);
+  for (const id of ["language", "up", "left", "recentre", "right", "down", "save", "full", "Text1", "VScroll1", "Text2", "VScroll2", "Text3", "VScroll3", "HScroll1", "Combo1", "Check1", "Check2"])
+    assert.ok(reached.has(id), `${id} is not reached`);
   await page.focus("#recentre");
   await page.keyboard.press("Enter");
   await page.waitForFunction(() => new URLSearchParams(location.search).get("c") === "44,40");
@@ -156,7 +187,7 @@ test("language: English with the switch, the caption and the lists in it, and ba
   });
   assert.equal(await page.evaluate(() => location.search), "?t=tank&lang=en");
   const shown = await canvasPicture(page);
-  assert.deepEqual(differencesOutsideCaption(shown, await renderPicture(["--target", "tank", "--lang", "en"], fixture.work.dir)), []);
+  assert.deepEqual(differencesOutsideCaption(shown, await renderAsShown(page, ["--target", "tank", "--lang", "en"], fixture.work.dir)), []);
   await page.click("#language");
   assert.equal((await texts()).height, "Высота сброса, м");
   await page.close();
@@ -173,11 +204,7 @@ test("stepper held down repeats until let go; a key on it steps once", async () 
   await page.mouse.up();
   const released = await height();
   // Ten frames on, nothing more has been stepped.
-  await page.evaluate(() => new Promise((done) => {
-    let frames = 0;
-    const next = () => (++frames >= 10 ? done() : requestAnimationFrame(next));
-    requestAnimationFrame(next);
-  }));
+  await frames(page, 10);
   assert.equal(await height(), released);
   await page.focus("[data-box='1'] .up");
   await page.keyboard.press("Enter");
@@ -195,22 +222,47 @@ test("about: the program's name, version and purpose, without a modal box", asyn
   await page.close();
 });
 
-test("stepper held down past the range: one message, the value put back, the repeat ended", async () => {
-  const page = await openPage(fixture.browser, fixture.site.url);
-  await paste(page, "Text1", "103");
-  const button = await page.$("[data-box='1'] .down");
-  const box = await button.boundingBox();
-  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
-  await page.mouse.down();
-  assert.equal(await announced(page), "Диапазон значений от 100 до 3000");
-  // Ten frames on, still held: the height stays put back, not stepped on.
-  await page.evaluate(() => new Promise((done) => {
-    let frames = 0;
-    const next = () => (++frames >= 10 ? done() : requestAnimationFrame(next));
-    requestAnimationFrame(next);
-  }));
-  assert.equal((await controls(page)).texts[0], "400");
-  await page.mouse.up();
+// Held past its range, a stepper repeats until its message and not after:
+// the hold lasts well past the wait before a repeat starts.
+const heldPastTheEnd = [
+  { name: "height held below 100", query: "?h=103", button: "[data-box='1'] .down", text: [0, "400"], said: ["Диапазон значений от 100 до 3000"] },
+  { name: "angle at its bar's end", query: "?a=1", button: "[data-box='2'] .down", text: [1, "1"], said: [] },
+  { name: "speed held above 700", query: "?v=698", button: "[data-box='3'] .up", text: [2, "440"], said: ["Диапазон значений от 100 до 700"] },
+];
+
+for (const row of heldPastTheEnd)
+  test(`stepper held: ${row.name}`, async () => {
+    const page = await openPage(fixture.browser, fixture.site.url + row.query);
+    await recordAnnouncements(page);
+    await hold(page, row.button, 900);
+    await frames(page, 2);
+    const [index, text] = row.text;
+    assert.equal((await controls(page)).texts[index], text);
+    assert.deepEqual(await page.evaluate(() => window.said), row.said);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+test("target speed: the sign button and a decimal comma, as a phone's keypad gives them", async () => {
+  const page = await openPage(fixture.browser, fixture.site.url + "?t=carrier&ts=20");
+  const speed = () => page.$eval("#Text7", (box) => box.value);
+  await page.click("#sign");
+  assert.equal(await speed(), "-20");
+  let shown = await canvasPicture(page);
+  assert.deepEqual(differencesOutsideCaption(shown, await renderAsShown(page, ["--target", "carrier", "--target-speed", "-20"], fixture.work.dir)), []);
+  await page.click("#sign");
+  assert.equal(await speed(), "20");
+  // Typed key by key, a comma is the point the box reads.
+  await page.click("#Text7", { clickCount: 3 });
+  await page.keyboard.type("-7,5");
+  assert.equal(await speed(), "-7.5");
+  shown = await canvasPicture(page);
+  assert.deepEqual(differencesOutsideCaption(shown, await renderAsShown(page, ["--target", "carrier", "--target-speed", "-7.5"], fixture.work.dir)), []);
+  await page.waitForFunction(() => new URLSearchParams(location.search).get("ts") === "-7.5");
+  // The button is there whenever the box can be typed into.
+  await page.click("#Check2");
+  assert.deepEqual(await page.$$eval("#Text7, #sign", (els) => els.map((el) => el.disabled)), [true, true]);
+  assert.deepEqual(page.errors, []);
   await page.close();
 });
 

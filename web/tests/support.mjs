@@ -110,14 +110,13 @@ export async function canvasPicture(page) {
 
 // The pixels that differ between the canvas and a rendered picture outside
 // the caption's box, as "x,y" texts, at most `limit` of them. The box is the
-// browser's lines with a margin for the two fonts' differences: the desktop
-// program rounds every glyph's advance to whole pixels, which makes its
-// lines up to a few per cent longer, and two pixels per pixel ratio around.
+// page's lines, written in the program's font at its size, with a margin of
+// two pixels per pixel ratio for the two text engines' antialiasing.
 export function differencesOutsideCaption(shown, rendered, ratio = 1, limit = 10) {
   if (shown.width !== rendered.width || shown.height !== rendered.height)
     return [`size ${shown.width}x${shown.height} against ${rendered.width}x${rendered.height}`];
   const margin = Math.ceil(2 * ratio);
-  const right = Math.ceil(shown.captionWidth * 1.08) + margin;
+  const right = shown.captionWidth + margin;
   const bottom = shown.captionHeight + margin;
   const found = [];
   for (let y = 0; y < shown.height; ++y)
@@ -131,6 +130,81 @@ export function differencesOutsideCaption(shown, rendered, ratio = 1, limit = 10
     }
   return found;
 }
+
+// The box [left, top, right, bottom] of every pixel unlike the top-left one
+// in the picture's top-left corner: the caption's ink, where nothing else is
+// drawn there (the reticle moved away).
+export function inkInCorner(picture) {
+  const { width, height, rgb } = picture;
+  let [left, top, right, bottom] = [width, height, -1, -1];
+  for (let y = 0; y < height / 3; ++y)
+    for (let x = 0; x < width; ++x) {
+      const i = (y * width + x) * 3;
+      if (rgb[i] === rgb[0] && rgb[i + 1] === rgb[1] && rgb[i + 2] === rgb[2]) continue;
+      [left, top, right, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(right, x), Math.max(bottom, y)];
+    }
+  return [left, top, right, bottom];
+}
+
+// The dots per inch the page drew its picture at, as render's --dpi takes it.
+export const drawnDpi = (page) => page.$eval("#sight", (canvas) => canvas.dataset.dpi);
+
+// The picture `stelovir render` writes for the options at the resolution the
+// page drew at.
+export async function renderAsShown(page, options, dir) {
+  return renderPicture([...options, "--dpi", await drawnDpi(page)], dir);
+}
+
+// Pastes text whole into a box, as one edit.
+export async function paste(page, box, text) {
+  await page.$eval(`#${box}`, (input, value) => {
+    input.value = value;
+    input.dispatchEvent(new Event("input", { bubbles: true }));
+  }, text);
+}
+
+// What assistive technology is told of an element: its accessible name and
+// description, from the browser's accessibility tree.
+export async function accessible(page, selector) {
+  const cdp = await page.createCDPSession();
+  try {
+    const { root } = await cdp.send("DOM.getDocument", { depth: 0 });
+    const { nodeId } = await cdp.send("DOM.querySelector", { nodeId: root.nodeId, selector });
+    const { nodes } = await cdp.send("Accessibility.getPartialAXTree", { nodeId, fetchRelatives: false });
+    const node = nodes.find((n) => !n.ignored) || nodes[0];
+    return { name: node.name?.value ?? "", description: node.description?.value ?? "", role: node.role?.value ?? "" };
+  } finally {
+    await cdp.detach();
+  }
+}
+
+// Holds the pointer down on an element for at least ms milliseconds of the
+// page's clock, then lets go.
+export async function hold(page, selector, ms) {
+  const box = await (await page.$(selector)).boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  const start = await page.evaluate(() => performance.now());
+  await page.mouse.down();
+  await page.waitForFunction((until) => performance.now() >= until, { polling: "raf" }, start + ms);
+  await page.mouse.up();
+}
+
+// Keeps every text the page's live region is given from now on, in
+// window.said.
+export const recordAnnouncements = (page) =>
+  page.evaluate(() => {
+    window.said = [];
+    const region = document.getElementById("announce");
+    new MutationObserver(() => region.textContent && window.said.push(region.textContent)).observe(region, { childList: true, characterData: true, subtree: true });
+  });
+
+// Waits for the next n frames the page paints.
+export const frames = (page, n) =>
+  page.evaluate((count) => new Promise((done) => {
+    let seen = 0;
+    const next = () => (++seen >= count ? done() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }), n);
 
 // An 8-bit RGB or RGBA PNG as {width, height, rgb} (no interlace).
 export function readPng(bytes) {

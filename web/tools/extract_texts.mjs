@@ -5,7 +5,7 @@ import { readFileSync, writeFileSync, mkdirSync } from "node:fs";
 import { dirname } from "node:path";
 
 // The contexts whose texts the page shows.
-const wanted = new Set(["caption", "inputs", "lists", "language", "stelovir::Form1"]);
+const wanted = new Set(["caption", "inputs", "lists", "language", "page", "readout", "stelovir::Form1"]);
 
 const unescape = (text) =>
   text

@@ -4,14 +4,16 @@
 #include "sight/release_solution.h"
 #include "surface/number_style.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace stelovir {
 
 // Gives a sentence of the readout, as written in Russian, in the interface's
-// language, its placeholders (%1, %2, ...) kept.
-using ShownReadoutText = std::string (*)(const char* written);
+// language, its placeholders (%1, %2, ...) kept. A face may keep its
+// translation with it (the page hands it over from its script).
+using ShownReadoutText = std::function<std::string(const char* written)>;
 
 // How a face writes the readout: the numbers' style, the units, and the
 // translation of its sentences (context "readout"; nullptr: as written).

@@ -125,6 +125,19 @@ void append_readable_fixed(std::string& out, double value, int decimals, const N
     style.append_styled(out, fixed_digits(value, decimals));
 }
 
+std::string readable_trimmed(double value, int decimals, const NumberStyle& style) {
+    if (!std::isfinite(value))
+        return "—";
+    std::string digits = fixed_digits(value, decimals);
+    if (digits.find('.') != std::string::npos) {
+        while (digits.back() == '0')
+            digits.pop_back();
+        if (digits.back() == '.')
+            digits.pop_back();
+    }
+    return style.styled(digits);
+}
+
 std::string readable_significant(double value, int digits, const NumberStyle& style) {
     if (!std::isfinite(value))
         return "—";

@@ -31,6 +31,10 @@ NumberStyle decimal_point_style();
 std::string readable_fixed(double value, int decimals, const NumberStyle& style);
 void append_readable_fixed(std::string& out, double value, int decimals, const NumberStyle& style);
 
+// The same with the trailing zeros of the fraction left out: to at most the
+// given decimals ("0,5", "36", "0,123").
+std::string readable_trimmed(double value, int decimals, const NumberStyle& style);
+
 // A number rounded to at most the given significant digits (1 to 17),
 // trailing zeros left out, in plain digits; "—" for one that is not finite.
 std::string readable_significant(double value, int digits, const NumberStyle& style);
