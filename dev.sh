@@ -23,8 +23,9 @@ web_packages=(emscripten chromium nodejs fonttools python3-brotli fonts-dejavu-c
 build_dir=${BUILD_DIR:-build}
 web_build_dir=${WEB_BUILD_DIR:-build-web}
 # The live sight against a real simulator: FlightGear (1.8 GB) on a virtual
-# display with a private session bus, in a network namespace of its own.
-live_packages=(flightgear xvfb dbus curl python3 iproute2 util-linux)
+# display with a private session bus, in a network namespace of its own; the
+# window beside it, set with xdotool and watched with ImageMagick's import.
+live_packages=(flightgear xvfb dbus curl python3 iproute2 util-linux xdotool imagemagick)
 
 source scripts/install_missing.sh
 source scripts/test_jobs.sh

@@ -7,6 +7,7 @@
 //   step <us> repaint <us> picture <us>
 // Run it with DISPLAY naming an X server and QT_QPA_PLATFORM=xcb.
 #include "form/form1.h"
+#include "handled_events.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -33,32 +34,17 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Times the handling of one kind of event on one object, as the object
-// itself handles it, without changing what it does.
-class EventTimer final : public QObject {
-public:
-    EventTimer(QObject& target, QEvent::Type type)
-        : type_(type) {
-        target.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!armed || event->type() != type_ || inside_)
-            return false;
-        inside_ = true;
-        const auto start = Clock::now();
-        watched->event(event);
-        times.push_back(microseconds(Clock::now() - start));
-        inside_ = false;
-        return true;
-    }
+// The handling times of one kind of event on one object while armed.
+struct EventTimes {
+    EventTimes(QObject& target, QEvent::Type type)
+        : watch(target, type, [this](Clock::time_point began, Clock::time_point ended) {
+            if (armed)
+                times.push_back(microseconds(ended - began));
+        }) {}
 
     bool armed = false;
     std::vector<double> times;
-
-private:
-    const QEvent::Type type_;
-    bool inside_ = false;
+    stelovir::bench::HandledEvents watch;
 };
 
 } // namespace
@@ -81,8 +67,8 @@ int main(int argc, char* argv[]) {
     const QPoint top = bar->mapTo(&form, QPoint(bar->width() / 2, 2));
     const QPoint bottom = bar->mapTo(&form, QPoint(bar->width() / 2, bar->height() - 3));
 
-    EventTimer repaint(form, QEvent::UpdateRequest);
-    EventTimer picture_paint(*picture, QEvent::Paint);
+    EventTimes repaint(form, QEvent::UpdateRequest);
+    EventTimes picture_paint(*picture, QEvent::Paint);
     std::vector<double> steps;
     constexpr int warm_up = 20;
     constexpr int measured = 200;

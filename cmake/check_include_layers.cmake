@@ -19,7 +19,7 @@ set(below_live ${core})
 set(below_raster pixels surface)
 set(below_vector raster pixels surface)
 set(below_resources surface)
-set(below_form ${core} language output raster resources)
+set(below_form ${core} language output raster resources live)
 set(below_cli ${core} language output raster vector live)
 set(below_app cli form ${core} language output raster vector resources live)
 # The folders that build into the core, which links no Qt.

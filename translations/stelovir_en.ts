@@ -880,121 +880,6 @@ the window.
         <translation>the path angle does not agree with the change of position and is not used</translation>
     </message>
     <message>
-        <source>Прицел вживую: решение на каждое обновление данных летящего симулятора.
-
-Использование:
-  %1 live ИСТОЧНИК [--format text|json|csv] [--units ЕДИНИЦЫ]
-
-Источники:
-  flightgear:ПОРТ         FlightGear, общий протокол stelovir.xml, который
-                          поставляется с программой; запуск FlightGear:
-                          fgfs --addon=/usr/share/stelovir/flightgear
-                          --generic=socket,out,60,127.0.0.1,ПОРТ,udp,stelovir
-  flightgear-native:ПОРТ  FlightGear, пакет --native-fdm (FGNetFDM, версия
-                          24): fgfs --native-fdm=socket,out,60,127.0.0.1,ПОРТ,udp
-  xplane:ПОРТ             X-Plane, вывод DATA по UDP: на экране Data Output
-                          отметить для сети строки 20 (широта, долгота,
-                          высота) и 21 (положение и скорость), по желанию 3
-                          (истинная воздушная скорость), 4 и 18 (для проверки)
-  csv:ФАЙЛ, csv:-         строки CSV из файла или стандартного ввода;
-                          заголовок time,height,angle,speed: секунды, метры
-                          над землёй, градусы, км/ч; длину и скорость можно
-                          дать с единицей, как в параметрах (1500ft, 240kt)
-  ВИД:АДРЕС:ПОРТ          слушать на другом адресе, не 127.0.0.1 ([::1]
-                          для IPv6); тогда пакеты принимаются только
-                          от первого отправителя
-
-Высота — над землёй; угол пикирования — угол вектора скорости ниже
-горизонта (не тангаж); скорость — истинная воздушная, где источник её даёт,
-иначе модуль вектора скорости. Скорость симулятора принимается, только
-когда сходится с изменением его положения за последнюю секунду; пока это
-не проверено, решения нет; если не сходится — об этом говорится, а скорость
-берётся по положениям. Пакет неверного размера или версии, с нечисловыми
-или невозможными значениями отбрасывается и учитывается; из пришедших
-разом берётся только последний.
-
-На каждое обновление (на каждую строку csv:) — одна строка вывода, сразу:
-решение для значений, как их берут поля окна (полоса прокрутки округляет
-их до целого), те же числа, что у solve; значение вне диапазона поля
-(высота 100–3000 м, угол 1–90°, скорость 100–700 км/ч) — пометка «вне
-диапазона» без решения. --format: text (по умолчанию), json (объект
-в строке) или csv; --units imperial — футы и узлы.
-
-Источник UDP работает, пока программу не остановят (Ctrl+C); csv: — до
-конца ввода. Состояние выхода: 0 — готово; 1 — вывод не записан; 2 —
-неверный вызов, источник не открыт или строка csv: не прочитана.
-
-Примеры:
-  %1 live flightgear:5500
-  %1 live xplane:49003 --format json
-  %1 live csv:dive.csv --format csv &gt; solutions.csv
-</source>
-        <translation>The sight live: a solution for every update of a flying simulator.
-
-Usage:
-  %1 live SOURCE [--format text|json|csv] [--units UNITS]
-
-Sources:
-  flightgear:PORT         FlightGear, the generic protocol stelovir.xml that
-                          comes with the program; start FlightGear with
-                          fgfs --addon=/usr/share/stelovir/flightgear
-                          --generic=socket,out,60,127.0.0.1,PORT,udp,stelovir
-  flightgear-native:PORT  FlightGear, the --native-fdm packet (FGNetFDM,
-                          version 24): fgfs --native-fdm=socket,out,60,127.0.0.1,PORT,udp
-  xplane:PORT             X-Plane, its DATA output over UDP: on its Data Output
-                          screen tick rows 20 (latitude, longitude, altitude)
-                          and 21 (location and velocity) for the network, if
-                          you like also 3 (true airspeed), 4 and 18 (checked)
-  csv:FILE, csv:-         CSV lines from a file or standard input; the header
-                          time,height,angle,speed: seconds, metres above
-                          ground, degrees, km/h; a length or a speed may carry
-                          its unit, as in the options (1500ft, 240kt)
-  KIND:ADDRESS:PORT       listen on another address than 127.0.0.1 ([::1]
-                          for IPv6); packets are then taken from the first
-                          sender only
-
-The height is above ground; the dive angle is the angle of the velocity
-below the horizon (not the pitch); the speed is the true airspeed where the
-source gives one, else the velocity&apos;s magnitude. A simulator&apos;s velocity is
-believed only once it agrees with the change of its position over the last
-second; until that is checked there is no solution; where it does not
-agree, that is said and the velocity is taken from the positions. A packet
-of the wrong size or version, with values that are not numbers or are
-impossible, is dropped and counted; of those that came at once only the
-newest is taken.
-
-One line of output for every update (for every line of csv:), at once: the
-solution for the values as the window&apos;s boxes take them (the scroll bar
-rounds them to whole numbers), the numbers solve gives; a value out of a
-box&apos;s range (height 100 to 3000 m, angle 1 to 90°, speed 100 to 700 km/h)
-is marked &quot;out of range&quot;, without a solution. --format: text (the
-default), json (an object a line) or csv; --units imperial: feet and knots.
-
-A UDP source runs until the program is stopped (Ctrl+C); csv: until its
-input ends. Exit status: 0, done; 1, the output was not written; 2, a wrong
-call, a source that could not be opened or a line of csv: not readable.
-
-Examples:
-  %1 live flightgear:5500
-  %1 live xplane:49003 --format json
-  %1 live csv:dive.csv --format csv &gt; solutions.csv
-</translation>
-    </message>
-    <message>
-        <source>
-Прицел вживую, по данным летящего симулятора (FlightGear,
-X-Plane) или строкам CSV:
-  %1 live ИСТОЧНИК [--format text|json|csv] [--units ЕДИНИЦЫ]
-  источники и их настройка: %1 live --help
-</source>
-        <translation>
-The sight live, from a flying simulator (FlightGear, X-Plane) or from
-CSV lines:
-  %1 live SOURCE [--format text|json|csv] [--units UNITS]
-  the sources and how to set them up: %1 live --help
-</translation>
-    </message>
-    <message>
         <source>источник «%1»: есть flightgear:ПОРТ, flightgear-native:ПОРТ, xplane:ПОРТ, csv:ФАЙЛ и csv:-</source>
         <translation>source “%1”: there are flightgear:PORT, flightgear-native:PORT, xplane:PORT, csv:FILE and csv:-</translation>
     </message>
@@ -1109,6 +994,140 @@ CSV lines:
     <message>
         <source>вне диапазона окна, решения нет: %1</source>
         <translation>out of the window&apos;s range, no solution: %1</translation>
+    </message>
+    <message>
+        <source>
+Прицел вживую, по данным летящего симулятора (FlightGear,
+X-Plane) или строкам CSV:
+  %1 live ИСТОЧНИК [--format text|json|csv] [--units ЕДИНИЦЫ]
+  %1 --live ИСТОЧНИК   окно, поля которого следуют за источником
+  источники и их настройка: %1 live --help
+</source>
+        <translation>
+The sight live, from a flying simulator (FlightGear, X-Plane) or from
+CSV lines:
+  %1 live SOURCE [--format text|json|csv] [--units UNITS]
+  %1 --live SOURCE     the window, its boxes following the source
+  the sources and how to set them up: %1 live --help
+</translation>
+    </message>
+    <message>
+        <source>Прицел вживую: решение на каждое обновление данных летящего симулятора.
+
+Использование:
+  %1 live ИСТОЧНИК [--format text|json|csv] [--units ЕДИНИЦЫ]
+  %1 --live ИСТОЧНИК      то же в окне
+
+Источники:
+  flightgear:ПОРТ         FlightGear, общий протокол stelovir.xml, который
+                          поставляется с программой; запуск FlightGear:
+                          fgfs --addon=/usr/share/stelovir/flightgear
+                          --generic=socket,out,60,127.0.0.1,ПОРТ,udp,stelovir
+  flightgear-native:ПОРТ  FlightGear, пакет --native-fdm (FGNetFDM, версия
+                          24): fgfs --native-fdm=socket,out,60,127.0.0.1,ПОРТ,udp
+  xplane:ПОРТ             X-Plane, вывод DATA по UDP: на экране Data Output
+                          отметить для сети строки 20 (широта, долгота,
+                          высота) и 21 (положение и скорость), по желанию 3
+                          (истинная воздушная скорость), 4 и 18 (для проверки)
+  csv:ФАЙЛ, csv:-         строки CSV из файла или стандартного ввода;
+                          заголовок time,height,angle,speed: секунды, метры
+                          над землёй, градусы, км/ч; длину и скорость можно
+                          дать с единицей, как в параметрах (1500ft, 240kt)
+  ВИД:АДРЕС:ПОРТ          слушать на другом адресе, не 127.0.0.1 ([::1]
+                          для IPv6); тогда пакеты принимаются только
+                          от первого отправителя
+
+Высота — над землёй; угол пикирования — угол вектора скорости ниже
+горизонта (не тангаж); скорость — истинная воздушная, где источник её даёт,
+иначе модуль вектора скорости. Скорость симулятора принимается, только
+когда сходится с изменением его положения за последнюю секунду; пока это
+не проверено, решения нет; если не сходится — об этом говорится, а скорость
+берётся по положениям. Пакет неверного размера или версии, с нечисловыми
+или невозможными значениями отбрасывается и учитывается; из пришедших
+разом берётся только последний.
+
+На каждое обновление (на каждую строку csv:) — одна строка вывода, сразу:
+решение для значений точно как измерены (полоса прокрутки их не
+округляет), те же числа, что в окне с --live; значение вне диапазона поля
+(высота 100–3000 м, угол 1–90°, скорость 100–700 км/ч) — пометка «вне
+диапазона» без решения. --format: text (по умолчанию), json (объект
+в строке) или csv; --units imperial — футы и узлы.
+
+В окне (--live) поля высоты, угла и скорости и их полосы показывают
+значения источника и не правятся; над картинкой — источник, частота
+и возраст данных. Без данных полсекунды, пока источник проверяется или
+при значении вне диапазона картинка помечена. Esc или кнопка «Стоп»
+заканчивает приём, последние значения остаются в полях; csv: окно
+проигрывает в темпе столбца time.
+
+Источник UDP работает, пока программу не остановят (Ctrl+C); csv: — до
+конца ввода. Состояние выхода: 0 — готово; 1 — вывод не записан; 2 —
+неверный вызов, источник не открыт или строка csv: не прочитана.
+
+Примеры:
+  %1 live flightgear:5500
+  %1 live xplane:49003 --format json
+  %1 live csv:dive.csv --format csv &gt; solutions.csv
+</source>
+        <translation>The sight live: a solution for every update of a flying simulator.
+
+Usage:
+  %1 live SOURCE [--format text|json|csv] [--units UNITS]
+  %1 --live SOURCE        the same in the window
+
+Sources:
+  flightgear:PORT         FlightGear, the generic protocol stelovir.xml that
+                          comes with the program; start FlightGear with
+                          fgfs --addon=/usr/share/stelovir/flightgear
+                          --generic=socket,out,60,127.0.0.1,PORT,udp,stelovir
+  flightgear-native:PORT  FlightGear, the --native-fdm packet (FGNetFDM,
+                          version 24): fgfs --native-fdm=socket,out,60,127.0.0.1,PORT,udp
+  xplane:PORT             X-Plane, its DATA output over UDP: on its Data Output
+                          screen tick rows 20 (latitude, longitude, altitude)
+                          and 21 (location and velocity) for the network, if
+                          you like also 3 (true airspeed), 4 and 18 (checked)
+  csv:FILE, csv:-         CSV lines from a file or standard input; the header
+                          time,height,angle,speed: seconds, metres above
+                          ground, degrees, km/h; a length or a speed may carry
+                          its unit, as in the options (1500ft, 240kt)
+  KIND:ADDRESS:PORT       listen on another address than 127.0.0.1 ([::1]
+                          for IPv6); packets are then taken from the first
+                          sender only
+
+The height is above ground; the dive angle is the angle of the velocity
+below the horizon (not the pitch); the speed is the true airspeed where the
+source gives one, else the velocity&apos;s magnitude. A simulator&apos;s velocity is
+believed only once it agrees with the change of its position over the last
+second; until that is checked there is no solution; where it does not
+agree, that is said and the velocity is taken from the positions. A packet
+of the wrong size or version, with values that are not numbers or are
+impossible, is dropped and counted; of those that came at once only the
+newest is taken.
+
+One line of output for every update (for every line of csv:), at once: the
+solution for the values exactly as measured (no scroll bar rounds them),
+the numbers the window gives with --live; a value out of a box&apos;s range
+(height 100 to 3000 m, angle 1 to 90°, speed 100 to 700 km/h) is marked
+&quot;out of range&quot;, without a solution. --format: text (the default), json (an
+object a line) or csv; --units imperial: feet and knots.
+
+In the window (--live) the height, angle and speed boxes and their bars
+show the source&apos;s values and cannot be edited; over the picture are the
+source, its rate and the age of its data. Without data for half a second,
+while the source is being checked, or with a value out of range, the
+picture is marked. Esc or the &quot;Stop&quot; button ends the feed, and the boxes
+keep the last values; the window replays csv: at the pace of its time
+column.
+
+A UDP source runs until the program is stopped (Ctrl+C); csv: until its
+input ends. Exit status: 0, done; 1, the output was not written; 2, a wrong
+call, a source that could not be opened or a line of csv: not readable.
+
+Examples:
+  %1 live flightgear:5500
+  %1 live xplane:49003 --format json
+  %1 live csv:dive.csv --format csv &gt; solutions.csv
+</translation>
     </message>
 </context>
 <context>
@@ -1549,6 +1568,89 @@ Sight offset calculator for dive bombing.</translation>
     <message>
         <source>Показать  маркер цели</source>
         <translation>Show target marker</translation>
+    </message>
+    <message>
+        <source>Вне диапазона, из телеметрии. %1</source>
+        <translation>Out of range, from the telemetry. %1</translation>
+    </message>
+    <message>
+        <source>Из телеметрии, только чтение. %1</source>
+        <translation>From the telemetry, read-only. %1</translation>
+    </message>
+    <message>
+        <source>Скорость сверяется с положением</source>
+        <translation>The velocity is being checked against the positions</translation>
+    </message>
+    <message>
+        <source>Последние данные %1 назад</source>
+        <translation>Last data %1 ago</translation>
+    </message>
+    <message>
+        <source>Ожидание данных: %1</source>
+        <translation>Waiting for data: %1</translation>
+    </message>
+    <message>
+        <source>ВНЕ ДИАПАЗОНА</source>
+        <translation>OUT OF RANGE</translation>
+    </message>
+</context>
+<context>
+    <name>stelovir::LiveIndicator</name>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Завершить приём телеметрии (Esc): в полях остаются последние значения</source>
+        <translation>End the telemetry (Esc): the boxes keep the last values</translation>
+    </message>
+    <message>
+        <source>Завершить приём телеметрии</source>
+        <translation>End the telemetry</translation>
+    </message>
+    <message>
+        <source>Поля ввода снова принимают значения, в них остаются последние значения телеметрии. Клавиша Esc делает то же.</source>
+        <translation>The input boxes take values again and keep the last values of the telemetry. The Esc key does the same.</translation>
+    </message>
+    <message>
+        <source>Телеметрия</source>
+        <translation>Telemetry</translation>
+    </message>
+    <message>
+        <source>ТЕЛЕМЕТРИЯ</source>
+        <translation>LIVE</translation>
+    </message>
+    <message>
+        <source>ПРОВЕРКА</source>
+        <translation>CHECKING</translation>
+    </message>
+    <message>
+        <source>ПАУЗА</source>
+        <translation>PAUSED</translation>
+    </message>
+    <message>
+        <source>НЕТ ДАННЫХ</source>
+        <translation>NO DATA</translation>
+    </message>
+    <message>
+        <source>%1 мс</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 Гц</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1: источник %2, %3, возраст данных %4</source>
+        <translation>%1: source %2, %3, data age %4</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "app/display_check.h"
 #include "cli/command_line.h"
+#include "cli/console.h"
+#include "cli/live_texts.h"
 #include "form/after_first_paint.h"
 #include "form/form1.h"
 #include "form/window_language.h"
@@ -17,18 +19,18 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(STELOVIR_VERSION));
     // Ties the window to the installed launcher and its icon.
     QApplication::setDesktopFileName(QStringLiteral("org.stelovir.Stelovir"));
-    const auto answer = stelovir::answer_command_line(argc, argv);
+    auto answer = stelovir::answer_command_line(argc, argv);
     if (const int* status = std::get_if<int>(&answer))
         return *status;
-    stelovir::DisplayCheck display =
-        stelovir::check_display(std::get<stelovir::WindowCall>(answer).language, argc, argv);
+    stelovir::WindowCall& call = std::get<stelovir::WindowCall>(answer);
+    stelovir::DisplayCheck display = stelovir::check_display(call.language, argc, argv);
     if (display.status != 0)
         return display.status;
 
     QApplication app(argc, argv);
     // The toolkit is connected now: the check's connection may go.
     display.connection.close();
-    const stelovir::Language language = std::get<stelovir::WindowCall>(answer).language;
+    const stelovir::Language language = call.language;
     const auto report = [](const QString& problem) {
         if (!problem.isEmpty())
             std::fprintf(stderr, "stelovir: %s\n", qPrintable(problem));
@@ -39,6 +41,15 @@ int main(int argc, char* argv[]) {
     if (language != stelovir::Language::russian)
         report(stelovir::install_window_language(app, language));
     stelovir::Form1 window;
+    if (call.live_source) {
+        // A line of a CSV feed that cannot be read is told as the live
+        // command tells it.
+        QObject::connect(&window, &stelovir::Form1::live_line_rejected,
+                         [](const stelovir::live::LineRejection& rejection) {
+                             stelovir::print_message(stelovir::live_text::line_rejected(rejection));
+                         });
+        window.go_live(std::move(call.live_source));
+    }
     // Once the window shows its first picture: Qt's Russian translation, and
     // the icon, for this window and the boxes it opens, read and sent to the
     // window system.

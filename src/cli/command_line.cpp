@@ -73,8 +73,19 @@ std::variant<int, WindowCall> answer_command_line(int argc, char* argv[]) {
         language = *named;
     }
     if (invocation != nullptr && invocation->command == Command::window && !invocation->help &&
-        !invocation->version)
-        return WindowCall{language};
+        !invocation->version) {
+        WindowCall call{.language = language, .live_source = nullptr};
+        // The source is opened before any display is looked for: a name that
+        // is none is refused as the live command refuses it.
+        if (const GivenOption* live = invocation->find("live")) {
+            const LanguageSession session(language, program, invocation);
+            std::variant<std::unique_ptr<live::Source>, int> opened = open_live_source(live->value);
+            if (const int* status = std::get_if<int>(&opened))
+                return *status;
+            call.live_source = std::move(std::get<std::unique_ptr<live::Source>>(opened));
+        }
+        return call;
+    }
 
     // Whether standard input is open, asked before the toolkit starts: a
     // descriptor it opens could take the number of a closed one.
@@ -115,7 +126,7 @@ std::variant<int, WindowCall> answer_command_line(int argc, char* argv[]) {
     case Command::window:
         break;
     }
-    return WindowCall{language};
+    return WindowCall{.language = language, .live_source = nullptr};
 }
 
 } // namespace stelovir

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "language/interface_language.h"
+#include "live/source.h"
 
+#include <memory>
 #include <variant>
 
 namespace stelovir {
 
-// What the command line leaves to the window: the language it speaks.
+// What the command line leaves to the window: the language it speaks, and
+// the source it follows live (--live SOURCE), opened already.
 struct WindowCall {
     Language language = Language::russian;
+    std::unique_ptr<live::Source> live_source;
 };
 
 // Answers the command line before any window exists: runs the commands

@@ -27,7 +27,7 @@ struct OptionRule {
     unsigned commands;
 };
 
-constexpr std::array<OptionRule, 18> option_specs{{
+constexpr std::array<OptionRule, 19> option_specs{{
     {"height", 0, true, any_command},
     {"angle", 0, true, any_command},
     {"speed", 0, true, any_command},
@@ -45,6 +45,7 @@ constexpr std::array<OptionRule, 18> option_specs{{
     {"batch", 0, true, bit(Command::solve)},
     {"dpi", 0, true, bit(Command::render)},
     {"page", 0, true, bit(Command::card)},
+    {"live", 0, true, bit(Command::window)},
     {"lang", 0, true, any_command | bit(Command::window) | bit(Command::live)},
     {"help", 'h', false, any_command | bit(Command::window) | bit(Command::live)},
     {"version", 'v', false, any_command | bit(Command::window) | bit(Command::live)},

@@ -120,6 +120,31 @@ private:
 
 } // namespace
 
+std::variant<std::unique_ptr<live::Source>, int> open_live_source(const std::string& written) {
+    const QString shown = stelovir::quoted(written);
+    const std::variant<live::SourceSpec, live::SpecError> spec = live::read_source_spec(written);
+    if (const live::SpecError* error = std::get_if<live::SpecError>(&spec)) {
+        print_message(live_text::spec_error(shown, *error));
+        return exit_usage;
+    }
+    std::variant<std::unique_ptr<live::Source>, live::OpenFailure> opened =
+        live::open_source(std::get<live::SourceSpec>(spec), written, field_value);
+    if (const live::OpenFailure* failure = std::get_if<live::OpenFailure>(&opened)) {
+        print_message(live_text::open_failure(shown, *failure));
+        return exit_usage;
+    }
+    std::unique_ptr<live::Source> source =
+        std::move(std::get<std::unique_ptr<live::Source>>(opened));
+    if (const auto* packets = dynamic_cast<const live::PacketSource*>(source.get())) {
+        const live::Endpoint at = packets->listening();
+        const bool v6 = at.address.find(':') != std::string::npos;
+        print_message(live_text::listening(
+            shown, QString::fromStdString((v6 ? "[" + at.address + "]" : at.address) + ':' +
+                                          std::to_string(at.port))));
+    }
+    return source;
+}
+
 int run_live(const Invocation& invocation) {
     auto format =
         read_format(invocation, {OutputFormat::text, OutputFormat::json, OutputFormat::csv});
@@ -134,27 +159,11 @@ int run_live(const Invocation& invocation) {
             "cli", "live: нужен источник, например flightgear:5500; список: stelovir live --help"));
         return exit_usage;
     }
-    const std::string& written = *invocation.source;
-    const QString shown = stelovir::quoted(written);
-    const std::variant<live::SourceSpec, live::SpecError> spec = live::read_source_spec(written);
-    if (const live::SpecError* error = std::get_if<live::SpecError>(&spec)) {
-        print_message(live_text::spec_error(shown, *error));
-        return exit_usage;
-    }
-    std::variant<std::unique_ptr<live::Source>, live::OpenFailure> opened =
-        live::open_source(std::get<live::SourceSpec>(spec), written, field_value);
-    if (const live::OpenFailure* failure = std::get_if<live::OpenFailure>(&opened)) {
-        print_message(live_text::open_failure(shown, *failure));
-        return exit_usage;
-    }
+    std::variant<std::unique_ptr<live::Source>, int> opened = open_live_source(*invocation.source);
+    if (const int* status = std::get_if<int>(&opened))
+        return *status;
     live::Source& source = *std::get<std::unique_ptr<live::Source>>(opened);
-    if (const auto* packets = dynamic_cast<const live::PacketSource*>(&source)) {
-        const live::Endpoint at = packets->listening();
-        const bool v6 = at.address.find(':') != std::string::npos;
-        print_message(live_text::listening(
-            shown, QString::fromStdString((v6 ? "[" + at.address + "]" : at.address) + ':' +
-                                          std::to_string(at.port))));
-    }
+    const QString shown = stelovir::quoted(*invocation.source);
 
     const LiveLines lines(std::get<OutputFormat>(format),
                           output_units(std::get<UnitSystem>(units)));

@@ -31,9 +31,10 @@ Form1::Form1(MessagePresenter present, QWidget* parent)
 
     drawing_.add(display_list_);
     create_controls();
+    create_live_controls();
     set_tab_order();
     name_controls();
-    bomb_sight->set_tooltip_text([this] { return solution_text(); });
+    bomb_sight->set_tooltip_text([this] { return picture_description(); });
     connect_handlers();
 
     // The controls sit where the layout puts them: the window is just their
@@ -108,7 +109,10 @@ void Form1::draw_picture(SightState& state, const FormControls& controls) {
     drawn_solution_ = Sight_draw(state, stelovir::control_view(controls), drawing_,
                                  state.sight_scale, caption_words_);
     bomb_sight->picture_changed();
-    describe_sight();
+    // While live a screen reader hears of the picture as the indicator
+    // refreshes, not at every sample.
+    if (!is_live())
+        describe_sight();
 }
 
 void Form1::draw_band_over(SightState& state) {

@@ -3,6 +3,7 @@
 #include "form/message_presenter.h"
 #include "form/repeated_key_guard.h"
 #include "inputs/form_model.h"
+#include "live/source.h"
 #include "raster/raster_surface.h"
 #include "redraw/caption_words.h"
 #include "sight/control_view.h"
@@ -21,11 +22,16 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
+class QTimer;
 
 namespace stelovir {
 
 class BombSightView;
 class InputScrollBar;
+class LiveFeed;
+class LiveIndicator;
+enum class FeedState;
 
 // The program's only window: a view of the form. Its handlers hand each user
 // action to the form model, which holds the controls' state, the state record
@@ -49,6 +55,20 @@ public:
     const DisplayList& drawing() const { return display_list_; }
     // The solution of the picture shown, as the picture's tooltip tells it.
     QString solution_text() const;
+
+    // Live mode: the three main boxes follow a source of live values (a
+    // simulator's telemetry, a CSV replay) and take no edit, until the
+    // source ends or the user ends it (Escape, the indicator's button); the
+    // boxes then keep the last values they took.
+    void go_live(std::unique_ptr<live::Source> source);
+    void end_live();
+    bool is_live() const { return form_.controls().live.on; }
+    // The source followed while live, nullptr otherwise.
+    const live::Source* live_source() const;
+
+signals:
+    // A line of a CSV feed that could not be read.
+    void live_line_rejected(const stelovir::live::LineRejection& rejection);
 
 private:
     void create_controls();
@@ -99,6 +119,8 @@ private:
     void show_step(const EnablingShown& step);
     void show_step(const PictureShown& step);
     void show_step(const MessageShown& step);
+    void show_step(const LiveShown& step);
+    void show_step(const RangeShown& step);
     QLineEdit* box(Box box) const;
     InputScrollBar* bar(Bar bar) const;
     QWidget* control(Switchable control) const;
@@ -119,6 +141,16 @@ private:
     // of the picture drawn.
     void describe_scale();
     void describe_sight();
+    // The picture's description: its marks, if any, and its solution.
+    QString picture_description() const;
+
+    void create_live_controls();
+    void take_live_sample(const live::LiveSample& sample);
+    FeedState feed_state() const;
+    // The indicator and the picture's marks as the feed stands now.
+    void refresh_live();
+    void mark_main_box(Box box);
+    void describe_main_box(Box box);
     // Every message goes through here: the input under way ends before the
     // box opens, and a key held down meanwhile repeats no further.
     void show_message(const QString& text, const QString& title, MessageIcon icon);
@@ -134,6 +166,14 @@ private:
     bool loading_ = false;           // Load is running: redraws are counted, drawn when it ends
     bool writing_ = false;           // a widget is being given what the form set
     ReleaseSolution drawn_solution_; // the solution the picture shown was drawn for
+
+    LiveFeed* live_feed_ = nullptr; // while live
+    LiveIndicator* live_indicator_ = nullptr;
+    QShortcut* end_live_key_ = nullptr;
+    QTimer* live_refresh_ = nullptr; // the indicator's numbers
+    QTimer* live_silence_ = nullptr; // half a second without a sample
+    bool live_silent_ = true;        // nothing for half a second, or nothing yet
+    live::SampleState live_sample_state_ = live::SampleState::ready;
 
     BombSightView* bomb_sight = nullptr; // the drawing surface of the sight picture
     QLineEdit* Text1 = nullptr;          // release height, m

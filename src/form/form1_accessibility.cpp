@@ -52,7 +52,27 @@ void Form1::describe_scale() {
 }
 
 void Form1::describe_sight() {
-    bomb_sight->setAccessibleDescription(solution_text());
+    bomb_sight->setAccessibleDescription(picture_description());
+}
+
+QString Form1::picture_description() const {
+    const QStringList& marks = bomb_sight->marks().lines;
+    return marks.isEmpty()
+               ? solution_text()
+               : marks.join(QStringLiteral(". ")) + QStringLiteral(". ") + solution_text();
+}
+
+// A main box tells its range, and while live where its value comes from.
+void Form1::describe_main_box(Box which) {
+    const QString range = field_message(*number_field(which));
+    const LiveControls& live = form_.controls().live;
+    QLineEdit* edit = box(which);
+    if (!live.on)
+        edit->setAccessibleDescription(range);
+    else if (live.out_of_range[index_of(which)])
+        edit->setAccessibleDescription(tr("Вне диапазона, из телеметрии. %1").arg(range));
+    else
+        edit->setAccessibleDescription(tr("Из телеметрии, только чтение. %1").arg(range));
 }
 
 } // namespace stelovir

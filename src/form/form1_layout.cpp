@@ -5,6 +5,7 @@
 #include "form/focused_wheel_filter.h"
 #include "form/form1.h"
 #include "form/input_scroll_bar.h"
+#include "form/live_indicator.h"
 #include "form/picture_box.h"
 #include "form/return_key_filter.h"
 #include "form/twips.h"
@@ -244,12 +245,23 @@ void Form1::create_options_frame() {
                           false);
 }
 
+// The live indicator's button, shown only while live, comes after the picture.
 void Form1::set_tab_order() {
-    const QList<QWidget*> order = {bomb_sight, Text1,    Text2,    Text3,    Text4,    Text5,
-                                   Text6,      Check1,   HScroll1, Command2, Check2,   Command3,
-                                   Command4,   VScroll1, VScroll2, VScroll3, Command5, Command6,
-                                   Command7,   Command8, Command9, Combo1,   Picture2, Picture1,
-                                   Combo2,     Picture3, Picture4, Text7,    Picture5};
+    const QList<QWidget*> order = {bomb_sight, live_indicator_->end_button(),
+                                   Text1,      Text2,
+                                   Text3,      Text4,
+                                   Text5,      Text6,
+                                   Check1,     HScroll1,
+                                   Command2,   Check2,
+                                   Command3,   Command4,
+                                   VScroll1,   VScroll2,
+                                   VScroll3,   Command5,
+                                   Command6,   Command7,
+                                   Command8,   Command9,
+                                   Combo1,     Picture2,
+                                   Picture1,   Combo2,
+                                   Picture3,   Picture4,
+                                   Text7,      Picture5};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

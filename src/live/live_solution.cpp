@@ -1,36 +1,26 @@
 #include "live/live_solution.h"
 
 #include "inputs/form_model.h"
-#include "surface/number_text.h"
-
-#include <charconv>
-#include <string>
 
 namespace stelovir::live {
 
-namespace {
-
-// Pasted whole into its box of a form as Load leaves it, as its shortest
-// digits; the member it leaves is the form's.
-BoxTaking pasted(FormModel& form, Box box, double number) {
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    const bool accepted =
-        form.act(TextEdited{box, std::string(digits, end)}).first_message() == nullptr;
-    return {.accepted = accepted, .number = read_number(form.controls().text(box))};
-}
-
-} // namespace
-
+// The values go to a form as Load leaves it as the window's live feed hands
+// them over, so that the command and the window give the same numbers.
 LiveSolution live_solution(const FlightValues& values) {
     FormModel form = loaded_form();
-    LiveSolution live{.height = pasted(form, Box::Text1, values.height_m),
-                      .angle = pasted(form, Box::Text2, values.angle_deg),
-                      .speed = pasted(form, Box::Text3, values.speed_kmh),
-                      .solution = std::nullopt};
-    if (live.height.accepted && live.angle.accepted && live.speed.accepted)
-        live.solution = solve_release(form.state(), nominal_inputs(form.state()));
-    return live;
+    form.act(LiveValues{
+        .height_m = values.height_m, .angle_deg = values.angle_deg, .speed_kmh = values.speed_kmh});
+    const LiveControls& live = form.controls().live;
+    const auto taken = [&live](Box box, double value) {
+        return BoxTaking{.accepted = !live.out_of_range[index_of(box)], .number = value};
+    };
+    LiveSolution solved{.height = taken(Box::Text1, values.height_m),
+                        .angle = taken(Box::Text2, values.angle_deg),
+                        .speed = taken(Box::Text3, values.speed_kmh),
+                        .solution = std::nullopt};
+    if (solved.height.accepted && solved.angle.accepted && solved.speed.accepted)
+        solved.solution = solve_release(form.state(), nominal_inputs(form.state()));
+    return solved;
 }
 
 } // namespace stelovir::live

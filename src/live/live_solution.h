@@ -7,15 +7,15 @@
 
 namespace stelovir::live {
 
-// One of the three values as the window's box takes it.
+// One of the three values as the window's box takes it live.
 struct BoxTaking {
     bool accepted = false; // within the box's range
-    double number = 0;     // the number the box then holds: its scroll bar rounds it whole
+    double number = 0;     // the value, which the box's member then holds as measured
 };
 
-// The sight for one set of live values: each value as its box takes it, and
-// when all three are in range the release solution for them, as solve
-// gives it for the same numbers (at the start-up scale, reticle and centre).
+// The sight for one set of live values: each value as its box takes it in
+// the window's live mode, and when all three are in range the release
+// solution for them exactly (at the start-up scale, reticle and centre).
 struct LiveSolution {
     BoxTaking height;
     BoxTaking angle;

@@ -51,6 +51,7 @@ void AccessibilityTest::every_focusable_control_is_named() {
     FormFixture f;
     const std::map<QString, QString> names = {
         {"bomb_sight", "Прицел"},
+        {"LiveEnd", "Завершить приём телеметрии"},
         {"Text1", "Высота сброса, м"},
         {"Text2", "Угол пикирования, град"},
         {"Text3", "Скорость самолета, км/ч"},

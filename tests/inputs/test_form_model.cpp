@@ -2,6 +2,7 @@
 // what it shows afterwards, and what a view sees at each step.
 #include "inputs/form_catalogue.h"
 #include "inputs/form_model.h"
+#include "inputs/input_fields.h"
 #include "sight/constants.h"
 
 #include <QtTest>
@@ -24,7 +25,9 @@ QString name_of(auto control) {
 
 // One step as a short word: "Text1=99" a text that changed, "Text1~400" one
 // given the text it had, "VScroll1:400" a bar, "+Text4" an enabling,
-// "message(Text1:99)" a message with the box's text as it shows, "redraw".
+// "message(Text1:99)" a message with the box's text as it shows, "redraw",
+// "live" and "live-end", "Text1:out" a live value out of range and
+// "Text1:in" one in range again.
 QString word(const FormStep& step, const FormControls* controls) {
     return std::visit(
         [controls](const auto& s) -> QString {
@@ -47,6 +50,10 @@ QString word(const FormStep& step, const FormControls* controls) {
                 return "redraw";
             else if constexpr (std::is_same_v<Step, BandDrawnOver>)
                 return "band";
+            else if constexpr (std::is_same_v<Step, LiveShown>)
+                return s.live ? "live" : "live-end";
+            else if constexpr (std::is_same_v<Step, RangeShown>)
+                return name_of(s.box) + (s.out_of_range ? ":out" : ":in");
             else if constexpr (std::is_same_v<Step, SaveAsked>)
                 return "save";
             else if constexpr (std::is_same_v<Step, AboutAsked>)
@@ -92,6 +99,8 @@ private slots:
     void redraws_draw_into_the_members();
     void actions_leave_the_controls_data();
     void actions_leave_the_controls();
+    void live_members_are_the_values_measured();
+    void live_picture_out_of_range_is_the_last_in_range();
 };
 
 void FormModelTest::load_sets_the_start_up_values() {
@@ -190,6 +199,60 @@ void FormModelTest::steps_data() {
     QTest::newRow("save") << none << FormAction(ButtonClicked{Button::Command4}) << "save";
     QTest::newRow("about") << none << FormAction(ButtonClicked{Button::Command3}) << "about";
     QTest::newRow("exit") << none << FormAction(ButtonClicked{Button::Command2}) << "exit";
+
+    // Live values: shown in the boxes, the bars following without their
+    // handlers, one redraw when all three are in range, never a message.
+    const LiveValues dive{.height_m = 1523.68, .angle_deg = 45.0937, .speed_kmh = 449.77};
+    const LiveValues high{.height_m = 3250.4, .angle_deg = 45.0937, .speed_kmh = 449.77};
+    QTest::newRow("live values begin live mode")
+        << none << FormAction(dive)
+        << "live Text1=1524 VScroll1:1524 Text2=45.1 VScroll2:45 Text3=450 VScroll3:450 redraw";
+    QTest::newRow("live values as they were, drawn again")
+        << Actions{dive} << FormAction(dive) << "redraw";
+    QTest::newRow("live height out of range draws nothing")
+        << Actions{dive} << FormAction(high) << "Text1=3250 VScroll1:3000 Text1:out";
+    QTest::newRow("live height out of range goes on")
+        << Actions{dive, high} << FormAction(LiveValues{3300, 45.0937, 449.77}) << "Text1=3300";
+    QTest::newRow("live height in range again")
+        << Actions{dive, high} << FormAction(LiveValues{2999.6, 45.0937, 449.77})
+        << "Text1=3000 Text1:in redraw";
+    QTest::newRow("live, all three out of range")
+        << Actions{dive} << FormAction(LiveValues{50, -3.25, 800})
+        << "Text1=50 VScroll1:50 Text1:out Text2=-3.2 VScroll2:1 Text2:out Text3=800 "
+           "VScroll3:800 Text3:out";
+    QTest::newRow("live value near an end keeps its decimals")
+        << none << FormAction(LiveValues{99.4, 60, 440})
+        << "live Text1=99.4 VScroll1:99 Text2=60.0 redraw";
+    QTest::newRow("live mode begun without values") << none << FormAction(LiveBegun{}) << "live";
+    QTest::newRow("live mode begun twice") << Actions{LiveBegun{}} << FormAction(LiveBegun{}) << "";
+    // The boxes and their bars take no user's edit; the rest works as ever.
+    QTest::newRow("live: a height typed is not taken")
+        << Actions{dive} << FormAction(TextEdited{Box::Text1, "900"}) << "";
+    QTest::newRow("live: the angle bar moved is not taken")
+        << Actions{dive} << FormAction(BarMoved{Bar::VScroll2, 30}) << "";
+    QTest::newRow("live: the scale")
+        << Actions{dive} << FormAction(BarMoved{Bar::HScroll1, 7}) << "Label8=35 redraw";
+    QTest::newRow("live: the error boxes")
+        << Actions{dive} << FormAction(TextEdited{Box::Text4, "-1"})
+        << "message(Text4:-1) Text4=0 redraw";
+    QTest::newRow("live: pan while out of range")
+        << Actions{dive, high} << FormAction(ButtonClicked{Button::Command5}) << "redraw";
+    // Ending leaves each box its last value in range, taken as typed: the
+    // bar is put in place first, so the handler finds it there.
+    QTest::newRow("live ended") << Actions{dive} << FormAction(LiveEnded{}) << "live-end redraw";
+    QTest::newRow("live ended out of range") << Actions{dive, high} << FormAction(LiveEnded{})
+                                             << "live-end Text1:in Text1=1524 VScroll1:1524 redraw";
+    QTest::newRow("live ended before any value")
+        << Actions{TextEdited{Box::Text2, "60.4"}, LiveBegun{}} << FormAction(LiveEnded{})
+        << "live-end redraw";
+    QTest::newRow("live ended with no value ever in range")
+        << Actions{LiveValues{50, -3.25, 800}} << FormAction(LiveEnded{})
+        << "live-end Text1:in Text1=400 VScroll1:400 Text2:in Text2=60 VScroll2:60 Text3:in "
+           "Text3=440 VScroll3:440 redraw";
+    QTest::newRow("live ended, not live") << none << FormAction(LiveEnded{}) << "";
+    QTest::newRow("after live mode the boxes take edits")
+        << Actions{dive, LiveEnded{}} << FormAction(TextEdited{Box::Text1, "900"})
+        << "VScroll1:900 Text1~900 redraw";
 }
 
 void FormModelTest::steps() {
@@ -287,6 +350,49 @@ void FormModelTest::actions_leave_the_controls() {
     QTEST(form.state().drop_height, "height");
     QFETCH(double, angle_deg);
     QCOMPARE(form.state().dive_angle, angle_deg * degrees);
+}
+
+// The members hold the live values as measured, not as the boxes show them
+// (compared exactly: QCOMPARE would allow a rounding); once live mode ends
+// they hold the boxes' numbers, as typed.
+void FormModelTest::live_members_are_the_values_measured() {
+    FormModel form = loaded_form();
+    form.act(LiveValues{.height_m = 1523.68, .angle_deg = 45.0937, .speed_kmh = 449.77});
+    const SightState& s = form.state();
+    QVERIFY(s.drop_height == 1523.68);
+    QVERIFY(s.dive_angle == fields::dive_angle.member(45.0937));
+    QVERIFY(s.plane_speed == 449.77);
+    // A value out of range leaves its member, and the others take theirs.
+    form.act(LiveValues{.height_m = 3250.4, .angle_deg = 30.25, .speed_kmh = 500.5});
+    QVERIFY(s.drop_height == 1523.68);
+    QVERIFY(s.dive_angle == fields::dive_angle.member(30.25));
+    QVERIFY(s.plane_speed == 500.5);
+    QCOMPARE(form.controls().live.out_of_range, (std::array<bool, 3>{true, false, false}));
+    QCOMPARE(form.controls().live.accepted, (std::array<std::string, 3>{"1524", "30.2", "500"}));
+    form.act(LiveEnded{});
+    const FormControls& c = form.controls();
+    QCOMPARE(c.texts[0] + ' ' + c.texts[1] + ' ' + c.texts[2], std::string("1524 30.2 500"));
+    QCOMPARE(c.bars, (std::array<int, 4>{1524, 30, 500, 20}));
+    QVERIFY(s.drop_height == 1524);
+    QVERIFY(s.dive_angle == fields::dive_angle.member(30.2));
+    QVERIFY(s.plane_speed == 500);
+    QCOMPARE(c.live, LiveControls{});
+}
+
+// While a value is out of range the picture is drawn from the last values in
+// range: the members, and the caption's text.
+void FormModelTest::live_picture_out_of_range_is_the_last_in_range() {
+    FormModel form = loaded_form();
+    form.act(LiveValues{.height_m = 1523.68, .angle_deg = 45.0937, .speed_kmh = 449.77});
+    form.act(LiveValues{.height_m = 3250.4, .angle_deg = 45.0937, .speed_kmh = 449.77});
+    QCOMPARE(form.controls().text(Box::Text1), std::string("3250"));
+    QCOMPARE(form.control_view().Text1, std::string("1524"));
+    QCOMPARE(form.control_view().Text2, std::string("45.1"));
+    TracingView view;
+    form.act(ButtonClicked{Button::Command5}, &view);
+    QCOMPARE(view.drawn_heights, std::vector<double>{1523.68});
+    form.act(LiveEnded{});
+    QCOMPARE(form.control_view().Text1, std::string("1524"));
 }
 
 QTEST_GUILESS_MAIN(FormModelTest)

@@ -4,11 +4,14 @@
 // handlers nest is the form model's (test_form_model).
 #include "inputs/centre_moves.h"
 #include "inputs/input_fields.h"
+#include "inputs/live_taking.h"
 #include "inputs/option_controls.h"
 #include "sight/constants.h"
 #include "surface/number_text.h"
 
 #include <QtTest>
+
+#include <limits>
 
 using namespace stelovir;
 
@@ -37,6 +40,8 @@ private slots:
     void text_change();
     void bar_change_data();
     void bar_change();
+    void live_taking_data();
+    void live_taking();
     void option_clicks_data();
     void option_clicks();
     void reticle_pick_data();
@@ -131,6 +136,63 @@ void InputRulesTest::bar_change() {
     QCOMPARE(change.member, double(position));
     QTEST(QString::fromStdString(change.text), "text");
     QTEST(change.reread, "reread");
+}
+
+void InputRulesTest::live_taking_data() {
+    QTest::addColumn<const NumberField*>("field");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("in_range");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<int>>("bar");
+    const NumberField* h = &fields::drop_height;
+    const NumberField* a = &fields::dive_angle;
+    const NumberField* v = &fields::plane_speed;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    // Whole metres, tenths of a degree, whole km/h; the bar follows the
+    // text's number as the box's handler would set it.
+    QTest::newRow("height") << h << 1523.68 << true << "1524" << std::optional(1524);
+    QTest::newRow("angle") << a << 45.0937 << true << "45.1" << std::optional(45);
+    QTest::newRow("angle half to even on the bar")
+        << a << 44.54 << true << "44.5" << std::optional(44);
+    QTest::newRow("speed") << v << 449.77 << true << "450" << std::optional(450);
+    // Near an end of the range a value gets the decimals that keep it in
+    // range once the text is read back.
+    QTest::newRow("height just in range") << h << 99.43217 << true << "99.4" << std::optional(99);
+    QTest::newRow("height near the top")
+        << h << 3000.712 << true << "3000.7" << std::optional(3000);
+    QTest::newRow("speed near the top") << v << 700.6 << true << "700.6" << std::optional(701);
+    QTest::newRow("angle barely diving") << a << 0.0437 << true << "0.04" << std::optional(1);
+    QTest::newRow("angle a hair above the edge")
+        << a << 1e-9 << true << "1e-09" << std::optional(1);
+    // Out of range: shown, the bar stopped at its end, never taken.
+    QTest::newRow("height above the range")
+        << h << 3250.4 << false << "3250" << std::optional(3000);
+    QTest::newRow("height on the edge") << h << 99.0 << false << "99" << std::optional(99);
+    QTest::newRow("angle climbing") << a << -3.25 << false << "-3.2" << std::optional(1);
+    QTest::newRow("angle level, no minus sign") << a << -0.01 << false << "0.0" << std::optional(1);
+    QTest::newRow("angle 91") << a << 91.0 << false << "91.0" << std::optional(90);
+    QTest::newRow("speed above the range") << v << 750.2 << false << "750" << std::optional(750);
+    QTest::newRow("speed past the bar") << v << 2000.0 << false << "2000" << std::optional(800);
+    QTest::newRow("speed huge") << v << 1e20 << false << QString("1") + QString(20, '0')
+                                << std::optional(800);
+    QTest::newRow("not a number") << h << std::nan("") << false << "nan" << std::optional<int>();
+    QTest::newRow("infinite") << v << -inf << false << "-inf" << std::optional(1);
+}
+
+void InputRulesTest::live_taking() {
+    QFETCH(const NumberField*, field);
+    QFETCH(double, value);
+    QFETCH(bool, in_range);
+    const LiveTaking taking = stelovir::live_taking(*field, value);
+    QCOMPARE(taking.in_range, in_range);
+    QTEST(QString::fromStdString(taking.text), "text");
+    QTEST(taking.bar, "bar");
+    if (in_range) {
+        // The member is the value as measured, not the text's number.
+        QVERIFY(taking.member == field->member(value));
+        // The text reads back as a number the box accepts.
+        QVERIFY(field->accepts(member_of_text(*field, taking.text)));
+    }
 }
 
 void InputRulesTest::option_clicks_data() {

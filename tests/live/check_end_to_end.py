@@ -41,16 +41,10 @@ def drag_free(h, a_deg, v_kmh):
     return t, rng, lead, 400 * math.tan(math.radians(lead))
 
 
-def box(value, startup, low, high):
-    """The number a window box holds for a pasted value, None when it refuses it."""
-    if not (low - 1 < value < high + 1):
-        return None
-    whole = round(value)  # halves to even, as the scroll bar
-    if whole == startup:
-        return value
-    if not (low <= whole):
-        return None
-    return min(whole, high)
+def box(value, low, high):
+    """The number a window box takes for a live value: the value as measured,
+    None when it lies outside the box's range."""
+    return value if low - 1 < value < high + 1 else None
 
 
 def lines(name):
@@ -84,8 +78,7 @@ def check_line(source, line, expected, contradictions):
           "%s: speed %r, from the positions %r" % (what, m["speed_kmh"], speed))
     check(set(contradictions) <= set(line["contradictions"]),
           "%s: contradictions %r, expected %r" % (what, line["contradictions"], contradictions))
-    boxes = (box(m["height_m"], 400, 100, 3000), box(m["angle_deg"], 60, 1, 90),
-             box(m["speed_kmh"], 440, 100, 700))
+    boxes = (box(m["height_m"], 100, 3000), box(m["angle_deg"], 1, 90), box(m["speed_kmh"], 100, 700))
     if None in boxes:
         check(line["state"] == "out_of_range" and line["nominal"] is None,
               "%s: state %s for %r" % (what, line["state"], m))
@@ -177,6 +170,55 @@ for line in xplane_lines:
         check(abs(nominal["sight_offset_mm"] - offset) < 1e-3 and abs(nominal["fall_time_s"] - t) < 1e-6 * t,
               "xplane: solution %r, solved apart %r" % (nominal, (t, rng, lead, offset)))
 summary["xplane"] = states
+
+# The window, fed by the flying simulator: its screenshots against the
+# recorded values that had arrived when each was taken, solved apart. The
+# watcher set the scale to 25 %: the aim mark lies 100 tan(lead) mm below
+# the centre, 43 mm from the picture's top.
+def window_checks():
+    path = os.path.join(work, "window.jsonl")
+    shots = [json.loads(line) for line in open(path)] if os.path.exists(path) else []
+    if not check(len(shots) > 0, "the window: no screenshots (see window.log, window-watch.err)"):
+        return
+    with open(os.path.join(work, "dive", "log_start_monotonic")) as f:
+        log_start = float(f.read())
+    recorded_rows = sorted((log_start + arrival, h, a, v) for arrival, h, a, v in by_time.values())
+    live = out_of_range = 0
+    for shot in shots:
+        if shot["last"]:
+            check(shot["state"] == "not_live",
+                  "the window a second after the feed ended: %s, not marked" % shot["state"])
+            continue
+        # What had arrived by the screenshot, within the time the window may
+        # take; the simulator goes on sending before the log begins and after
+        # it ends, so only screenshots the log covers are read.
+        since = shot["before"] - 0.25
+        if since < recorded_rows[0][0] or shot["after"] > recorded_rows[-1][0]:
+            continue
+        arrived = [row for row in recorded_rows if since <= row[0] <= shot["after"]]
+        if not arrived:
+            continue
+        heights = [h for _, h, _, _ in arrived]
+        if min(heights) > 3001:
+            out_of_range += 1
+            check(shot["state"] == "out_of_range",
+                  "the window at %.1f m: %s, not marked out of range" % (heights[-1], shot["state"]))
+        elif 100 < min(heights) and max(heights) < 3000:
+            live += 1
+            if not check(shot["state"] == "live",
+                         "the window at %.1f m: %s, not live" % (heights[-1], shot["state"])):
+                continue
+            expected = [43 + 100 * math.tan(math.radians(drag_free(h, a, v)[2]))
+                        for _, h, a, v in arrived]
+            check(any(abs(row - e) <= 0.6 for row in shot["rows_mm"] for e in expected),
+                  "the window at %.1f m: the aim mark at %r mm, solved apart %.2f to %.2f mm"
+                  % (heights[-1], shot["rows_mm"], min(expected), max(expected)))
+    print("%-18s live %4d, out of range %4d (screenshots)" % ("window", live, out_of_range))
+    check(live >= 15, "the window: only %d screenshots while in range" % live)
+    check(out_of_range >= 3, "the window: only %d screenshots above 3000 m" % out_of_range)
+
+
+window_checks()
 
 for source in ("flightgear", "flightgear-native", "xplane"):
     s = summary[source]

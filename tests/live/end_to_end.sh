@@ -5,6 +5,8 @@
 # packets as they come, then sends the dive's X-Plane DATA packets (made
 # from the recorded flight) to `stelovir live xplane:`, and checks every
 # solution against the recorded values solved apart (check_end_to_end.py).
+# The window follows the same flight (`stelovir --live`, on a private Xvfb),
+# and its screenshots' aim mark is checked against the same solution.
 #   tests/live/end_to_end.sh STELOVIR_BINARY [WORK_DIR]
 # Runs in a network namespace of its own. Exits 0 when every check passed.
 set -u
@@ -23,8 +25,9 @@ mkdir -p "$work"
 started=$(date +%s)
 generic=
 native=
+window=
 finish() {
-    for pid in $generic $native; do kill "$pid" 2>/dev/null; done
+    for pid in $generic $native $window; do kill "$pid" 2>/dev/null; done
     wait 2>/dev/null
 }
 trap finish EXIT
@@ -35,12 +38,20 @@ generic=$!
     2>"$work/live-flightgear-native.err" &
 native=$!
 
-STELOVIR_LIVE_GENERIC=5500 STELOVIR_LIVE_NATIVE=5501 bash "$tools/fly_dive.sh" "$work/dive" 45 450 12000 30 150
+# The window, watched by screenshots until the dive is flown.
+rm -f "$work/window-stop"
+"$here/../../scripts/with_x_server.sh" python3 "$here/window_watch.py" "$binary" 5503 "$work" \
+    "$work/window-stop" 2>"$work/window-watch.err" &
+window=$!
+
+STELOVIR_LIVE_GENERIC="5500 5503" STELOVIR_LIVE_NATIVE=5501 bash "$tools/fly_dive.sh" "$work/dive" 45 450 12000 30 150
 flown=$?
 kill "$generic" "$native"
-wait "$generic" "$native"
+touch "$work/window-stop"
+wait "$generic" "$native" "$window"
 generic=
 native=
+window=
 if [ "$flown" -ne 0 ]; then
     echo "the dive was not flown (status $flown); see $work/dive"
     exit 1

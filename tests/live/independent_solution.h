@@ -28,13 +28,4 @@ inline IndependentSolution solve_drag_free(double h, double a_deg, double v_kmh)
     return {t, range, lead, 400 * std::tan(lead * std::numbers::pi / 180)};
 }
 
-// The number a box with a scroll bar holds once a value is pasted into it
-// at start-up: the bar takes the whole number nearest (halves to even) and
-// puts it into the box, but a bar already there (at the start-up value)
-// does not move, and the box keeps the value as pasted.
-inline double box_number(double value, double startup) {
-    const double whole = std::nearbyint(value); // the default rounding: halves to even
-    return whole == startup ? value : whole;
-}
-
 } // namespace stelovir::testing

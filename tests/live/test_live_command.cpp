@@ -82,6 +82,17 @@ void LiveCommandTest::refused_data() {
     QTest::newRow("markdown") << QStringList{"live", "csv:-", "--format", "md"} << "--format";
     QTest::newRow("an input option")
         << QStringList{"live", "csv:-", "--height", "800"} << "не относится к команде";
+    // The window's --live refuses a source as the command does, before it opens.
+    QTest::newRow("window, unknown kind")
+        << QStringList{"--live", "msfs:500"} << "есть flightgear:ПОРТ";
+    QTest::newRow("window, no such file")
+        << QStringList{"--live", "csv:/nonexistent/dive.csv"} << "файл не открыт";
+    QTest::newRow("window, in English") << QStringList{"--lang", "en", "--live", "xplane:70000"}
+                                        << "a whole number from 0 to 65535";
+    QTest::newRow("window, twice")
+        << QStringList{"--live", "csv:-", "--live=csv:-"} << "указан дважды";
+    QTest::newRow("--live for a command")
+        << QStringList{"solve", "--live", "csv:-"} << "не относится к команде solve";
 }
 
 void LiveCommandTest::refused() {
@@ -101,10 +112,13 @@ void LiveCommandTest::port_taken() {
     QCOMPARE(bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     socklen_t length = sizeof address;
     getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length);
-    const Run refused = run({"live", QStringLiteral("flightgear:%1").arg(ntohs(address.sin_port))});
+    const QString source = QStringLiteral("flightgear:%1").arg(ntohs(address.sin_port));
+    for (const QString& call : {QStringLiteral("live"), QStringLiteral("--live")}) {
+        const Run refused = run({call, source});
+        QCOMPARE(refused.exit_code, 2);
+        QVERIFY2(refused.err.contains(QStringLiteral("порт не открыт")), qPrintable(refused.err));
+    }
     close(taken);
-    QCOMPARE(refused.exit_code, 2);
-    QVERIFY2(refused.err.contains(QStringLiteral("порт не открыт")), qPrintable(refused.err));
 }
 
 void LiveCommandTest::formats_data() {

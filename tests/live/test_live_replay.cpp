@@ -81,20 +81,17 @@ QStringList csv_fields(const QByteArray& line) {
 }
 
 // Checks one solved CSV line of stelovir live against the measured values:
-// the boxes' numbers are those values made whole, and the solution is the
-// drag-free one for the boxes' numbers.
+// the boxes' numbers are those values exactly as measured, as the window's
+// live mode takes them, and the solution is the drag-free one for them.
 void check_solved(const QStringList& f, double height, double angle, double speed) {
     // time_s,line,state,measured x3,velocity,speed_origin,contradictions,height_m,...
     QCOMPARE(f.size(), 18);
     QCOMPARE(f[2], QStringLiteral("solved"));
     const double h = f[9].toDouble(), a = f[10].toDouble(), v = f[11].toDouble();
-    // The boxes' numbers for the measured values, and near those worked out
-    // here (a value near a half may round either way).
-    QCOMPARE(h, testing::box_number(f[3].toDouble(), 400));
-    QCOMPARE(a, testing::box_number(f[4].toDouble(), 60));
-    QCOMPARE(v, testing::box_number(f[5].toDouble(), 440));
-    QVERIFY2(std::abs(h - height) <= 0.51 && std::abs(a - angle) <= 0.51 + 0.3 &&
-                 std::abs(v - speed) <= 0.51 + 0.01 * speed,
+    // The same digits: no scroll bar rounds a value measured.
+    QCOMPARE(f.mid(9, 3), f.mid(3, 3));
+    QVERIFY2(std::abs(h - height) <= 0.01 && std::abs(a - angle) <= 0.3 &&
+                 std::abs(v - speed) <= 0.01 * speed,
              qPrintable(f.join(',')));
     const testing::IndependentSolution s = testing::solve_drag_free(h, a, v);
     QVERIFY2(std::abs(f[12].toDouble() - s.fall_time_s) < 1e-6 * s.fall_time_s,

@@ -49,6 +49,9 @@ Key space() {
 Key backspace() {
     return {Qt::Key_Backspace, "\b", "BackSpace"};
 }
+Key escape() {
+    return {Qt::Key_Escape, "\x1b", "Escape"};
+}
 Key digit(char digit) {
     return {static_cast<Qt::Key>(Qt::Key_0 + (digit - '0')), QString(QChar(digit)),
             QString(QChar(digit))};

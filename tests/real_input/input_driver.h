@@ -33,6 +33,7 @@ Key end();
 Key enter();
 Key space();
 Key backspace();
+Key escape();
 Key digit(char digit);
 Key paste();
 } // namespace keys

@@ -1,9 +1,11 @@
 // The window under input as a window system delivers it, with the real modal
 // message boxes: one press gives one message, and nothing moves after it.
 #include "box_watchdog.h"
+#include "form/bomb_sight_view.h"
 #include "form/form1.h"
 #include "input_driver.h"
 #include "scroll_bar_part.h"
+#include "support/live_pipe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -206,6 +208,8 @@ private slots:
     void pointer_and_keys_move_the_thumb_their_way();
     void wheel_over_a_list_data();
     void wheel_over_a_list();
+    void live_mode_ended_by_its_user_data();
+    void live_mode_ended_by_its_user();
 
 private:
     void scroll_bar_past_its_range();
@@ -553,6 +557,54 @@ void RealInputTest::wheel_over_a_list() {
     QTEST(combo->currentText(), "reticle");
     QTEST(w.redraws() - before, "redraws");
     QCOMPARE(w.control("Picture1")->isVisible(), !focused);
+}
+
+void RealInputTest::live_mode_ended_by_its_user_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << "key Escape";
+    QTest::newRow("the end button") << "click LiveEnd";
+}
+
+// Live mode as its user meets it: the boxes take no key typed, the picture
+// is marked half a second after the feed falls silent, and Escape or the
+// end button ends it, the boxes keeping the last values, typed into again.
+void RealInputTest::live_mode_ended_by_its_user() {
+    QFETCH(QString, how);
+    RealWindow w;
+    LivePipe feed;
+    w.form->go_live(std::move(feed.source));
+    QVERIFY(feed.write("0,1523.68,45.0937,449.77\n"));
+    QTRY_COMPARE(w.text("Text1"), QStringLiteral("1524"));
+    BoxWatchdog watchdog(*w.input, 0);
+    w.focus("Text1");
+    w.control<QLineEdit>("Text1")->end(false);
+    w.input->tap(keys::digit('7'));
+    w.input->tap(keys::backspace());
+    QCOMPARE(w.text("Text1"), QStringLiteral("1524"));
+    QCOMPARE(w.form->state().drop_height, 1523.68);
+    const auto* picture = w.control<BombSightView>("bomb_sight");
+    QTRY_COMPARE_WITH_TIMEOUT(picture->marks().wash, PictureMarks::Wash::not_live, 5000);
+    QVERIFY(w.form->is_live());
+
+    if (how.startsWith("key")) {
+        w.input->tap(keys::escape());
+    } else {
+        auto* end = w.control<QPushButton>("LiveEnd");
+        w.input->click(end, end->rect().center());
+    }
+    QTRY_VERIFY(!w.form->is_live());
+    QCOMPARE(w.text("Text1"), QStringLiteral("1524"));
+    QCOMPARE(w.text("Text2"), QStringLiteral("45.1"));
+    QCOMPARE(w.text("Text3"), QStringLiteral("450"));
+    QCOMPARE(picture->marks().wash, PictureMarks::Wash::none);
+    QVERIFY(!w.control("LiveIndicator")->isVisible());
+    // The height takes keys again, by its ordinary rule.
+    w.focus("Text1");
+    w.control<QLineEdit>("Text1")->end(false);
+    w.input->tap(keys::backspace());
+    QTRY_COMPARE(w.text("Text1"), QStringLiteral("152"));
+    QCOMPARE(w.form->state().drop_height, 152.0);
+    QVERIFY(watchdog.boxes().empty());
 }
 
 QTEST_MAIN(RealInputTest)

@@ -167,6 +167,10 @@ if established is None or not values:
 # The logs keep the dive: from a second before it was established.
 begin = established - 1.0
 os.makedirs(args.out, exist_ok=True)
+# Where the arrivals count from on the machine's monotonic clock, for readers
+# that note times of their own (the end-to-end test's screenshots).
+with open(os.path.join(args.out, "log_start_monotonic"), "w") as f:
+    f.write("%.6f\n" % begin)
 for name, recorded in packets.items():
     kept = [(arrival, data) for arrival, data in recorded if arrival >= begin]
     packet_log.write(os.path.join(args.out, name + ".packets"), name,

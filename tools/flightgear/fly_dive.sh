@@ -9,8 +9,9 @@
 # gets a private one. Its servers (HTTP, telnet) would listen on every
 # interface: the script runs in a network namespace of its own with only
 # the loopback up. While the dive is flown FlightGear also sends both
-# formats to 127.0.0.1 ports $STELOVIR_LIVE_GENERIC and $STELOVIR_LIVE_NATIVE
-# when set (for a reader running in the same namespace). Writes into OUT_DIR
+# formats to 127.0.0.1 ports $STELOVIR_LIVE_GENERIC (one or more, apart by
+# blanks) and $STELOVIR_LIVE_NATIVE when set (for readers running in the
+# same namespace). Writes into OUT_DIR
 # flightgear.packets, flightgear-native.packets (tools/flightgear/packet_log.py),
 # and from them xplane.packets and values.csv (derive_recording.py), the logs
 # of the run and summary.txt; exits 0 when the dive held.
@@ -65,8 +66,9 @@ for _ in $(seq 100); do [ -S "$work/bus" ] && break; sleep 0.1; done
 
 outputs=(--generic=socket,out,20,127.0.0.1,$record_generic,udp,stelovir
          --native-fdm=socket,out,20,127.0.0.1,$record_native,udp)
-[ -n "${STELOVIR_LIVE_GENERIC:-}" ] &&
-    outputs+=(--generic=socket,out,20,127.0.0.1,$STELOVIR_LIVE_GENERIC,udp,stelovir)
+for generic_port in ${STELOVIR_LIVE_GENERIC:-}; do
+    outputs+=(--generic=socket,out,20,127.0.0.1,$generic_port,udp,stelovir)
+done
 [ -n "${STELOVIR_LIVE_NATIVE:-}" ] &&
     outputs+=(--native-fdm=socket,out,20,127.0.0.1,$STELOVIR_LIVE_NATIVE,udp)
 mkdir -p "$work/home"

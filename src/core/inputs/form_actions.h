@@ -56,7 +56,27 @@ struct CentrePlaced {
     int y;
 };
 
+// Live mode begun: the values for the three main boxes come from outside
+// (a simulator, a replay) now, and the boxes and their bars take no user's
+// edit until it ends.
+struct LiveBegun {};
+
+// Values measured outside the form, one update of a live feed: the height
+// above ground (m), the dive angle (degrees) and the speed (km/h). Each box
+// shows its value and its bar follows, without their handlers; a value
+// within its box's range becomes its member exactly as measured. Begins
+// live mode if it has not begun.
+struct LiveValues {
+    double height_m;
+    double angle_deg;
+    double speed_kmh;
+};
+
+// Live mode ended: each main box is left with the last value it accepted,
+// as if a user had typed it, and the boxes' rules apply again.
+struct LiveEnded {};
+
 using FormAction = std::variant<TextEdited, BarMoved, BoxTicked, EntryPicked, ListTextTyped,
-                                ButtonClicked, CentrePlaced>;
+                                ButtonClicked, CentrePlaced, LiveBegun, LiveValues, LiveEnded>;
 
 } // namespace stelovir

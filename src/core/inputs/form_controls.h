@@ -27,6 +27,8 @@ enum class Button {
 };
 
 inline constexpr std::size_t box_count = 7;
+// Text1 to Text3, the boxes a live feed fills.
+inline constexpr std::size_t main_box_count = 3;
 inline constexpr std::size_t bar_count = 4;
 inline constexpr std::size_t switchable_count = 6;
 // One picture beside the reticle list for each reticle.
@@ -35,6 +37,19 @@ inline constexpr std::size_t reticle_picture_count = reticle_routines.size();
 constexpr std::size_t index_of(auto control) {
     return static_cast<std::size_t>(control);
 }
+
+// Live mode: the three main boxes filled from outside.
+struct LiveControls {
+    bool on = false;
+    // Whether each main box's last value lies outside its range.
+    std::array<bool, main_box_count> out_of_range{};
+    // Each main box's text for the last value it accepted (before the first,
+    // the text it held as live mode began): what the picture is drawn from
+    // while its value is out of range, and what the box keeps at the end.
+    std::array<std::string, main_box_count> accepted;
+
+    bool operator==(const LiveControls&) const = default;
+};
 
 // What every control of the form shows. Texts are UTF-8; a list's text is an
 // entry's name as written (Russian), or whatever was typed into it.
@@ -48,6 +63,7 @@ struct FormControls {
     // Which of Picture1 to Picture4 is shown alone; none while all four are
     // shown as they are made, Picture1 in front.
     std::optional<std::size_t> reticle_picture;
+    LiveControls live;
 
     const std::string& text(Box box) const { return texts[index_of(box)]; }
     int bar(Bar bar) const { return bars[index_of(bar)]; }

@@ -2,6 +2,7 @@
 
 #include "inputs/centre_moves.h"
 #include "inputs/input_fields.h"
+#include "inputs/live_taking.h"
 #include "redraw/routine_table.h"
 #include "sight/constants.h"
 #include "sight/startup_values.h"
@@ -27,6 +28,11 @@ constexpr Bar bar_of(Box box) {
     return static_cast<Bar>(index_of(box));
 }
 
+// Text1 to Text3, which a live feed fills.
+constexpr bool is_main(Box box) {
+    return index_of(box) < main_box_count;
+}
+
 constexpr std::pair<int, int> range_of(Bar bar) {
     if (bar == Bar::HScroll1)
         return {scale::bar_minimum, scale::bar_maximum};
@@ -46,9 +52,14 @@ Box box_of(const NumberField& field) {
 }
 
 ControlView control_view(const FormControls& controls) {
-    return {.Text1 = controls.text(Box::Text1),
-            .Text2 = controls.text(Box::Text2),
-            .Text3 = controls.text(Box::Text3),
+    const auto main_text = [&controls](Box box) -> const std::string& {
+        const std::size_t i = index_of(box);
+        return controls.live.on && controls.live.out_of_range[i] ? controls.live.accepted[i]
+                                                                 : controls.text(box);
+    };
+    return {.Text1 = main_text(Box::Text1),
+            .Text2 = main_text(Box::Text2),
+            .Text3 = main_text(Box::Text3),
             .Text7 = controls.text(Box::Text7),
             .Combo1 = controls.list(List::Combo1),
             .Combo2 = controls.list(List::Combo2),
@@ -131,7 +142,10 @@ void FormModel::step(FormStep step) {
         view_->happen(outcome_->steps.back(), state_, controls_);
 }
 
+// The main boxes and their bars take no user's edit while live.
 void FormModel::take(const TextEdited& edit) {
+    if (controls_.live.on && is_main(edit.box))
+        return;
     controls_.texts[index_of(edit.box)] = edit.text;
     text_change(edit.box);
 }
@@ -139,6 +153,8 @@ void FormModel::take(const TextEdited& edit) {
 // The user's own move shows already; a value past an end is shown where the
 // bar stops.
 void FormModel::take(const BarMoved& move) {
+    if (controls_.live.on && move.bar != Bar::HScroll1)
+        return;
     const auto [low, high] = range_of(move.bar);
     const int value = std::clamp(move.value, low, high);
     int& shown = controls_.bars[index_of(move.bar)];
@@ -178,6 +194,75 @@ void FormModel::take(const ButtonClicked& click) {
 
 void FormModel::take(const CentrePlaced& place) {
     place_centre(place.x, place.y);
+}
+
+void FormModel::take(const LiveBegun&) {
+    if (controls_.live.on)
+        return;
+    controls_.live.on = true;
+    for (std::size_t i = 0; i < main_box_count; ++i)
+        controls_.live.accepted[i] = controls_.texts[i];
+    step(LiveShown{true});
+}
+
+// Each box in turn: its text, its bar, whether it is in range; then one
+// redraw, only when all three are in range.
+void FormModel::take(const LiveValues& values) {
+    take(LiveBegun{});
+    const std::array<double, main_box_count> measured{values.height_m, values.angle_deg,
+                                                      values.speed_kmh};
+    bool all_in_range = true;
+    for (std::size_t i = 0; i < main_box_count; ++i) {
+        const Box box = static_cast<Box>(i);
+        const NumberField& field = *number_fields[i];
+        const LiveTaking taking = live_taking(field, measured[i]);
+        show_live(box, taking.text, taking.bar);
+        if (taking.in_range) {
+            store_member(state_, field, taking.member);
+            controls_.live.accepted[i] = taking.text;
+        }
+        all_in_range = all_in_range && taking.in_range;
+        bool& out = controls_.live.out_of_range[i];
+        if (out == taking.in_range) {
+            out = !taking.in_range;
+            step(RangeShown{.box = box, .out_of_range = out});
+        }
+    }
+    if (all_in_range)
+        step(Redrawn{});
+}
+
+// Each box's bar is put where its last accepted text's number puts it, and
+// the text is then taken as typed: its handler finds the bar in place, so
+// the member becomes the text's number and nothing cascades.
+void FormModel::take(const LiveEnded&) {
+    if (!controls_.live.on)
+        return;
+    LiveControls& live = controls_.live;
+    live.on = false;
+    step(LiveShown{false});
+    for (std::size_t i = 0; i < main_box_count; ++i) {
+        const Box box = static_cast<Box>(i);
+        if (std::exchange(live.out_of_range[i], false))
+            step(RangeShown{.box = box, .out_of_range = false});
+        const std::string text = std::exchange(live.accepted[i], {});
+        show_live(box, text, number_fields[i]->bar_position(read_number(text)));
+        text_change(box);
+    }
+    step(Redrawn{});
+}
+
+void FormModel::show_live(Box box, const std::string& text, std::optional<int> bar) {
+    std::string& shown = controls_.texts[index_of(box)];
+    if (shown != text) {
+        shown = text;
+        step(TextShown{.box = box, .text = text, .changed = true});
+    }
+    int& position = controls_.bars[index_of(bar_of(box))];
+    if (bar && *bar != position) {
+        position = *bar;
+        step(BarShown{.bar = bar_of(box), .value = position});
+    }
 }
 
 void FormModel::set_text(Box box, std::string text) {

@@ -69,6 +69,13 @@ private:
     void take(const ListTextTyped& typed);
     void take(const ButtonClicked& click);
     void take(const CentrePlaced& place);
+    void take(const LiveBegun& begun);
+    void take(const LiveValues& values);
+    void take(const LiveEnded& ended);
+
+    // A main box is live: given a text and its bar a position without their
+    // handlers.
+    void show_live(Box box, const std::string& text, std::optional<int> bar);
 
     void step(FormStep step);
 
@@ -84,7 +91,8 @@ private:
 const NumberField* number_field(Box box);
 Box box_of(const NumberField& field);
 
-// What the drawing routines read from controls shown so.
+// What the drawing routines read from controls shown so: a main box whose
+// live value is out of range is read as its last value in range.
 ControlView control_view(const FormControls& controls);
 
 // The form once Load has run: the command line and the page start from it.

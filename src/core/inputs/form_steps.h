@@ -15,7 +15,8 @@ namespace stelovir {
 // the window's handlers do it.
 
 // A text assigned to a box; changed tells whether it differs from the text
-// the box held (only then does the box's handler run).
+// the box held (only then does the box's handler run; a live value runs
+// none).
 struct TextShown {
     Box box;
     std::string text;
@@ -48,6 +49,17 @@ struct MessageShown {
 struct Redrawn {};
 // The error band drawn over the picture already shown.
 struct BandDrawnOver {};
+// Live mode begun or ended: while it lasts the three main boxes and their
+// bars show values from outside and take no user's edit.
+struct LiveShown {
+    bool live;
+};
+// A main box's live value out of its range, or in it again: no picture is
+// drawn for it, and the picture shown stays that of the last values in range.
+struct RangeShown {
+    Box box;
+    bool out_of_range;
+};
 // The save, About and exit buttons' requests, which the face carries out.
 struct SaveAsked {};
 struct AboutAsked {};
@@ -55,7 +67,7 @@ struct ExitAsked {};
 
 using FormStep =
     std::variant<TextShown, BarShown, LabelShown, EnablingShown, PictureShown, MessageShown,
-                 Redrawn, BandDrawnOver, SaveAsked, AboutAsked, ExitAsked>;
+                 Redrawn, BandDrawnOver, LiveShown, RangeShown, SaveAsked, AboutAsked, ExitAsked>;
 
 // The steps of one action, in order.
 struct FormOutcome {

@@ -34,7 +34,8 @@ inline constexpr NumberField dive_angle{
     .put_back = startup::dive_angle,
     .restores_after_put_back = true,
     .bar_minimum = 1,
-    .bar_maximum = 90};
+    .bar_maximum = 90,
+    .live_decimals = 1};
 inline constexpr NumberField plane_speed{
     .box = "Text3",
     .sets = BoxMember::plane_speed,

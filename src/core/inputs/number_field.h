@@ -40,6 +40,9 @@ struct NumberField {
     bool restores_after_put_back = false;
     int bar_minimum = 0; // both 0: the box has no scroll bar
     int bar_maximum = 0;
+    // Decimals a measured value is shown with while the form is live: what
+    // the box's width holds.
+    int live_decimals = 0;
 
     bool has_bar() const { return bar_minimum != 0 || bar_maximum != 0; }
 

@@ -263,6 +263,10 @@ int scroll_integer(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
+std::string shortest_number_text(double value) {
+    return (std::signbit(value) && value != 0 ? "-" : "") + shortest_text(std::fabs(value));
+}
+
 std::string print_number(double value) {
     std::string text = value < 0 ? "-" : " ";
     if (std::isnan(value)) {

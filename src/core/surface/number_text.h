@@ -18,6 +18,10 @@ std::string integer_text(long long value);
 // The value must lie well inside the range of int.
 int scroll_integer(double value);
 
+// A finite number as the shortest digits that read back as the same value,
+// with its minus sign: "-0.0125", "400", "1e+20".
+std::string shortest_number_text(double value);
+
 // A number as Print writes it: a leading blank (or its minus sign), the
 // shortest digits that read back as the same value, a trailing blank.
 std::string print_number(double value);
