@@ -8,7 +8,7 @@
 // Run it with DISPLAY naming an X server and QT_QPA_PLATFORM=xcb.
 #include "form/form1.h"
 #include "handled_events.h"
-#include "live/source_spec.h"
+#include "live/source_name.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -37,10 +37,10 @@ int main(int argc, char* argv[]) {
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 2;
-    const auto spec =
-        std::get<stelovir::live::SourceSpec>(stelovir::live::read_source_spec("flightgear:0"));
+    const auto named =
+        std::get<stelovir::live::SourceName>(stelovir::live::read_source_name("flightgear:0"));
     auto opened = stelovir::live::open_source(
-        spec, "flightgear:0",
+        named, "flightgear:0",
         [](std::string_view, stelovir::live::CsvColumn) { return std::optional<double>(); });
     auto* source = std::get_if<std::unique_ptr<stelovir::live::Source>>(&opened);
     if (source == nullptr)

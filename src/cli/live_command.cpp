@@ -8,7 +8,7 @@
 #include "cli/streamed_output.h"
 #include "cli/units.h"
 #include "cli/value_quote.h"
-#include "live/source_spec.h"
+#include "live/source_name.h"
 
 #include <QCoreApplication>
 
@@ -122,13 +122,14 @@ private:
 
 std::variant<std::unique_ptr<live::Source>, int> open_live_source(const std::string& written) {
     const QString shown = stelovir::quoted(written);
-    const std::variant<live::SourceSpec, live::SpecError> spec = live::read_source_spec(written);
-    if (const live::SpecError* error = std::get_if<live::SpecError>(&spec)) {
-        print_message(live_text::spec_error(shown, *error));
+    const std::variant<live::SourceName, live::SourceNameError> named =
+        live::read_source_name(written);
+    if (const live::SourceNameError* error = std::get_if<live::SourceNameError>(&named)) {
+        print_message(live_text::source_name_error(shown, *error));
         return exit_usage;
     }
     std::variant<std::unique_ptr<live::Source>, live::OpenFailure> opened =
-        live::open_source(std::get<live::SourceSpec>(spec), written, field_value);
+        live::open_source(std::get<live::SourceName>(named), written, field_value);
     if (const live::OpenFailure* failure = std::get_if<live::OpenFailure>(&opened)) {
         print_message(live_text::open_failure(shown, *failure));
         return exit_usage;

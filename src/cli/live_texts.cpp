@@ -119,23 +119,23 @@ QString help_summary(const QString& program) {
         .arg(program);
 }
 
-QString spec_error(const QString& written, live::SpecError error) {
+QString source_name_error(const QString& written, live::SourceNameError error) {
     switch (error) {
-    case live::SpecError::unknown_kind:
+    case live::SourceNameError::unknown_kind:
         return translated(QT_TRANSLATE_NOOP(
                               "cli", "источник «%1»: есть flightgear:ПОРТ, "
                                      "flightgear-native:ПОРТ, xplane:ПОРТ, csv:ФАЙЛ и csv:-"))
             .arg(written);
-    case live::SpecError::bad_port:
+    case live::SourceNameError::bad_port:
         return translated(
                    QT_TRANSLATE_NOOP("cli", "источник «%1»: порт — целое число от 0 до 65535"))
             .arg(written);
-    case live::SpecError::bad_address:
+    case live::SourceNameError::bad_address:
         return translated(QT_TRANSLATE_NOOP("cli",
                                             "источник «%1»: адрес — IPv4, например 127.0.0.1, или "
                                             "IPv6 в скобках, например [::1]"))
             .arg(written);
-    case live::SpecError::no_file:
+    case live::SourceNameError::no_file:
         break;
     }
     return translated(QT_TRANSLATE_NOOP("cli", "источник «%1»: после csv: нужен файл или «-»"))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "live/source.h"
-#include "live/source_spec.h"
+#include "live/source_name.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ QString help(const QString& program);
 // The paragraph of the program's own help that points to it.
 QString help_summary(const QString& program);
 
-QString spec_error(const QString& written, live::SpecError error);
+QString source_name_error(const QString& written, live::SourceNameError error);
 QString open_failure(const QString& written, const live::OpenFailure& failure);
 QString listening(const QString& source, const QString& endpoint);
 

@@ -8,7 +8,7 @@
 #include "live/csv_source.h"
 #include "live/independent_solution.h"
 #include "live/live_packets.h"
-#include "live/source_spec.h"
+#include "live/source_name.h"
 #include "support/live_pipe.h"
 
 #include <QLabel>
@@ -38,8 +38,8 @@ struct UdpFeed {
     int out = socket(AF_INET, SOCK_DGRAM, 0);
 
     UdpFeed() {
-        const auto spec = std::get<live::SourceSpec>(live::read_source_spec("flightgear:0"));
-        auto opened = live::open_source(spec, "flightgear:0", plain_field);
+        const auto named = std::get<live::SourceName>(live::read_source_name("flightgear:0"));
+        auto opened = live::open_source(named, "flightgear:0", plain_field);
         source = std::move(std::get<std::unique_ptr<live::Source>>(opened));
         to.sin_family = AF_INET;
         to.sin_port =

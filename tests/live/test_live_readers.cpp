@@ -9,7 +9,7 @@
 #include "live/flightgear_generic.h"
 #include "live/flightgear_native.h"
 #include "live/packet_source.h"
-#include "live/source_spec.h"
+#include "live/source_name.h"
 #include "live/xplane_data.h"
 
 #include <QTest>
@@ -101,7 +101,7 @@ private:
 
 // Opens a source on a free port of the loopback.
 std::unique_ptr<PacketSource> packet_source(PacketFormat format) {
-    auto opened = open_source(SourceSpec{.kind = SourceSpec::Kind::packets,
+    auto opened = open_source(SourceName{.kind = SourceName::Kind::packets,
                                          .format = format,
                                          .endpoint = {.address = "127.0.0.1", .port = 0},
                                          .path = {}},
@@ -430,12 +430,12 @@ void LiveReadersTest::source_names() {
     QFETCH(bool, valid);
     QFETCH(QString, address);
     QFETCH(unsigned, port);
-    const auto spec = read_source_spec(name.toStdString());
-    QCOMPARE(std::holds_alternative<SourceSpec>(spec), valid);
+    const auto named = read_source_name(name.toStdString());
+    QCOMPARE(std::holds_alternative<SourceName>(named), valid);
     if (!valid)
         return;
-    QCOMPARE(QString::fromStdString(std::get<SourceSpec>(spec).endpoint.address), address);
-    QCOMPARE(std::get<SourceSpec>(spec).endpoint.port, port);
+    QCOMPARE(QString::fromStdString(std::get<SourceName>(named).endpoint.address), address);
+    QCOMPARE(std::get<SourceName>(named).endpoint.port, port);
 }
 
 void LiveReadersTest::socket_hands_out_newest() {

@@ -18,7 +18,7 @@ namespace stelovir::live {
 //   KIND:ADDRESS:PORT        the same on another address than 127.0.0.1
 //                            (an IPv6 address in brackets: [::1])
 //   csv:FILE, csv:-          CSV lines from a file or standard input
-struct SourceSpec {
+struct SourceName {
     enum class Kind { packets, csv };
     Kind kind = Kind::packets;
     PacketFormat format = PacketFormat::flightgear;
@@ -27,14 +27,14 @@ struct SourceSpec {
 };
 
 // Why a name is no source.
-enum class SpecError {
+enum class SourceNameError {
     unknown_kind, // not one of the kinds above
     bad_port,     // no port, or not 0 to 65535
     bad_address,  // not an IPv4 or IPv6 address
     no_file,      // csv: with nothing after it
 };
 
-std::variant<SourceSpec, SpecError> read_source_spec(std::string_view text);
+std::variant<SourceName, SourceNameError> read_source_name(std::string_view text);
 
 // Why a source could not be opened: the step and its errno.
 struct OpenFailure {
@@ -46,6 +46,6 @@ struct OpenFailure {
 // Opens the source: binds its socket, or opens its file (standard input for
 // "-", read but not closed).
 std::variant<std::unique_ptr<Source>, OpenFailure>
-open_source(const SourceSpec& spec, std::string name, FieldReader read_field);
+open_source(const SourceName& named, std::string name, FieldReader read_field);
 
 } // namespace stelovir::live
