@@ -147,14 +147,10 @@ std::variant<std::unique_ptr<live::Source>, int> open_live_source(const std::str
 }
 
 int run_live(const Invocation& invocation) {
-    auto format =
-        read_format(invocation, {OutputFormat::text, OutputFormat::json, OutputFormat::csv});
-    auto units = read_unit_system(invocation);
-    for (const QString* error : {std::get_if<QString>(&format), std::get_if<QString>(&units)})
-        if (error != nullptr) {
-            print_message(*error);
-            return exit_usage;
-        }
+    const std::optional<OutputChoice> choice =
+        take_output_choice(invocation, {OutputFormat::text, OutputFormat::json, OutputFormat::csv});
+    if (!choice)
+        return exit_usage;
     if (!invocation.source) {
         print_message(QCoreApplication::translate(
             "cli", "live: нужен источник, например flightgear:5500; список: stelovir live --help"));
@@ -166,8 +162,7 @@ int run_live(const Invocation& invocation) {
     live::Source& source = *std::get<std::unique_ptr<live::Source>>(opened);
     const QString shown = stelovir::quoted(*invocation.source);
 
-    const LiveLines lines(std::get<OutputFormat>(format),
-                          output_units(std::get<UnitSystem>(units)));
+    const LiveLines lines(choice->format, choice->units);
     Notices notices(shown);
     StreamedOutput output(invocation);
     lines.begin(output.buffer());

@@ -1,5 +1,6 @@
 #include "cli/output_format.h"
 
+#include "cli/console.h"
 #include "cli/value_quote.h"
 
 #include <QCoreApplication>
@@ -110,6 +111,19 @@ std::variant<UnitSystem, QString> read_unit_system(const Invocation& invocation)
     return QCoreApplication::translate(
                "cli", "--units «%1»: единицы — metric (м, км/ч) или imperial (фт, уз)")
         .arg(stelovir::quoted(given->value));
+}
+
+std::optional<OutputChoice> take_output_choice(const Invocation& invocation,
+                                               std::initializer_list<OutputFormat> offered) {
+    const auto format = read_format(invocation, offered);
+    const auto units = read_unit_system(invocation);
+    for (const QString* error : {std::get_if<QString>(&format), std::get_if<QString>(&units)})
+        if (error != nullptr) {
+            print_message(*error);
+            return std::nullopt;
+        }
+    return OutputChoice{.format = std::get<OutputFormat>(format),
+                        .units = output_units(std::get<UnitSystem>(units))};
 }
 
 } // namespace stelovir

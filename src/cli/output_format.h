@@ -32,6 +32,16 @@ std::string_view format_name(PictureFormat format);
 // without it.
 std::variant<UnitSystem, QString> read_unit_system(const Invocation& invocation);
 
+// How a command writes its answers: its --format among those offered, and
+// its --units; nothing, after telling why on standard error, when either is
+// refused.
+struct OutputChoice {
+    OutputFormat format;
+    OutputUnits units;
+};
+std::optional<OutputChoice> take_output_choice(const Invocation& invocation,
+                                               std::initializer_list<OutputFormat> offered);
+
 // Whether a value names the word, in any letter case, blanks around it
 // aside.
 bool names(std::string_view value, std::string_view word);

@@ -47,15 +47,11 @@ const GivenOption* input_beside_batch(const Invocation& invocation) {
 } // namespace
 
 int run_solve(const Invocation& invocation, bool input_open) {
-    auto format =
-        read_format(invocation, {OutputFormat::text, OutputFormat::json, OutputFormat::csv});
-    auto units = read_unit_system(invocation);
-    for (const QString* error : {std::get_if<QString>(&format), std::get_if<QString>(&units)})
-        if (error != nullptr) {
-            print_message(*error);
-            return exit_usage;
-        }
-    const OutputUnits output_units_ = output_units(std::get<UnitSystem>(units));
+    const std::optional<OutputChoice> choice =
+        take_output_choice(invocation, {OutputFormat::text, OutputFormat::json, OutputFormat::csv});
+    if (!choice)
+        return exit_usage;
+    const OutputUnits& output_units_ = choice->units;
     if (invocation.find("batch") != nullptr) {
         if (const GivenOption* input = input_beside_batch(invocation)) {
             print_message(QCoreApplication::translate(
@@ -64,14 +60,13 @@ int run_solve(const Invocation& invocation, bool input_open) {
                               .arg(stelovir::quoted(input->written)));
             return exit_usage;
         }
-        return run_solve_batch(invocation, std::get<OutputFormat>(format), output_units_,
-                               input_open);
+        return run_solve_batch(invocation, choice->format, output_units_, input_open);
     }
     const std::optional<PictureInputs> taken = take_picture_inputs(invocation, GridUse::none);
     if (!taken)
         return exit_usage;
     StreamedOutput output(invocation);
-    output.buffer() = solution_bytes(*taken, std::get<OutputFormat>(format), output_units_);
+    output.buffer() = solution_bytes(*taken, choice->format, output_units_);
     return output.finish();
 }
 

@@ -41,16 +41,12 @@ std::variant<ValueGrid, QString> grid_of(const Invocation& invocation, std::stri
 // The options, or the message that refuses them (already told).
 std::optional<TableOptions> read_table_options(const Invocation& invocation) {
     TableOptions options;
-    auto format =
-        read_format(invocation, {OutputFormat::csv, OutputFormat::json, OutputFormat::md});
-    auto units = read_unit_system(invocation);
-    for (const QString* error : {std::get_if<QString>(&format), std::get_if<QString>(&units)})
-        if (error != nullptr) {
-            print_message(*error);
-            return std::nullopt;
-        }
-    options.format = std::get<OutputFormat>(format);
-    options.units = output_units(std::get<UnitSystem>(units));
+    const std::optional<OutputChoice> choice =
+        take_output_choice(invocation, {OutputFormat::csv, OutputFormat::json, OutputFormat::md});
+    if (!choice)
+        return std::nullopt;
+    options.format = choice->format;
+    options.units = choice->units;
     std::optional<PictureInputs> inputs = take_picture_inputs(invocation, GridUse::table);
     if (!inputs)
         return std::nullopt;
