@@ -51,7 +51,6 @@ int run_solve(const Invocation& invocation, bool input_open) {
         take_output_choice(invocation, {OutputFormat::text, OutputFormat::json, OutputFormat::csv});
     if (!choice)
         return exit_usage;
-    const OutputUnits& output_units_ = choice->units;
     if (invocation.find("batch") != nullptr) {
         if (const GivenOption* input = input_beside_batch(invocation)) {
             print_message(QCoreApplication::translate(
@@ -60,13 +59,13 @@ int run_solve(const Invocation& invocation, bool input_open) {
                               .arg(stelovir::quoted(input->written)));
             return exit_usage;
         }
-        return run_solve_batch(invocation, choice->format, output_units_, input_open);
+        return run_solve_batch(invocation, choice->format, choice->units, input_open);
     }
     const std::optional<PictureInputs> taken = take_picture_inputs(invocation, GridUse::none);
     if (!taken)
         return exit_usage;
     StreamedOutput output(invocation);
-    output.buffer() = solution_bytes(*taken, choice->format, output_units_);
+    output.buffer() = solution_bytes(*taken, choice->format, choice->units);
     return output.finish();
 }
 
