@@ -36,6 +36,9 @@ void Form1::create_live_controls() {
     connect(live_refresh_, &QTimer::timeout, this, &Form1::refresh_live);
     live_silence_ = new QTimer(this);
     live_silence_->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early: the picture would be marked
+    // stale while the indicator tells an age under half a second.
+    live_silence_->setTimerType(Qt::PreciseTimer);
     live_silence_->setInterval(silence_ms);
     connect(live_silence_, &QTimer::timeout, this, [this] {
         live_silent_ = true;

@@ -316,7 +316,12 @@ void LiveWindowTest::silent_feed_is_marked_stale() {
     QVERIFY(Clock::now() - last >= std::chrono::milliseconds(500));
     QVERIFY(indicator_state(f).contains(QStringLiteral("НЕТ ДАННЫХ")));
     QCOMPARE(picture_of(f)->marks().lines.front(), QStringLiteral("НЕТ ДАННЫХ"));
-    QVERIFY(picture_of(f)->marks().lines[1].startsWith(QStringLiteral("Последние данные")));
+    // The age it tells is half a second at the least.
+    const QString told = picture_of(f)->marks().lines[1];
+    QVERIFY2(told.startsWith(QStringLiteral("Последние данные")), qPrintable(told));
+    const QRegularExpression in_ms(QStringLiteral("(\\d+) мс"));
+    if (const QRegularExpressionMatch ms = in_ms.match(told); ms.hasMatch())
+        QVERIFY2(ms.captured(1).toInt() >= 500, qPrintable(told));
     // Still live: the boxes stay read-only.
     QVERIFY(f.form->is_live() && f.box("Text1")->isReadOnly());
     QVERIFY(f.feed.write("0.05,1490,45,450\n"));
