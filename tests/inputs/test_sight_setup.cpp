@@ -1,5 +1,6 @@
 // The boxes' rules as a paste from start-up meets them, and the setup a set of inputs stands for,
 // without a window.
+#include "inputs/form_catalogue.h"
 #include "inputs/form_model.h"
 #include "inputs/input_fields.h"
 #include "inputs/sight_setup.h"
@@ -176,7 +177,7 @@ void SightSetupTest::first_rejection_is_returned() {
         return;
     }
     const InputRejection& rejection = std::get<InputRejection>(set);
-    QCOMPARE(QString::fromLatin1(rejection.field->box), box);
+    QCOMPARE(QString::fromLatin1(catalogue::control_name(box_of(*rejection.field)).data()), box);
     QTEST(QString::fromStdString(rejection.text), "text");
 }
 

@@ -13,7 +13,6 @@ namespace stelovir::fields {
 // handlers, the command line and the page: Text1 to Text3 with their scroll
 // bars, Text4 to Text6 for the error band.
 inline constexpr NumberField drop_height{
-    .box = "Text1",
     .sets = BoxMember::drop_height,
     .unit = MemberUnit::as_typed,
     .low = 99,
@@ -24,7 +23,6 @@ inline constexpr NumberField drop_height{
     .bar_minimum = 1,
     .bar_maximum = 3000};
 inline constexpr NumberField dive_angle{
-    .box = "Text2",
     .sets = BoxMember::dive_angle,
     .unit = MemberUnit::degrees_to_radians,
     .low = 0,
@@ -37,7 +35,6 @@ inline constexpr NumberField dive_angle{
     .bar_maximum = 90,
     .live_decimals = 1};
 inline constexpr NumberField plane_speed{
-    .box = "Text3",
     .sets = BoxMember::plane_speed,
     .unit = MemberUnit::as_typed,
     .low = 99,
@@ -48,7 +45,6 @@ inline constexpr NumberField plane_speed{
     .bar_minimum = 1,
     .bar_maximum = 800};
 inline constexpr NumberField err_height{
-    .box = "Text4",
     .sets = BoxMember::err_height,
     .unit = MemberUnit::as_typed,
     .low = 0,
@@ -57,7 +53,6 @@ inline constexpr NumberField err_height{
     .message = STELOVIR_TRANSLATABLE("inputs", "Диапазон значений от 0 до 100"),
     .put_back = startup::error};
 inline constexpr NumberField err_angle{
-    .box = "Text5",
     .sets = BoxMember::err_angle,
     .unit = MemberUnit::degrees_to_radians,
     .low = 0,
@@ -68,7 +63,6 @@ inline constexpr NumberField err_angle{
 // Stored in single precision and tested after rounding; a number too large
 // for it becomes an infinity and is rejected.
 inline constexpr NumberField err_speed{
-    .box = "Text6",
     .sets = BoxMember::err_speed,
     .unit = MemberUnit::single_precision,
     .low = 0,

@@ -26,7 +26,6 @@ enum class BoxMember { drop_height, dive_angle, plane_speed, err_height, err_ang
 // numbers it accepts, the message a rejected one shows and the text put back
 // after it, and the range of the scroll bar kept in step with it, if any.
 struct NumberField {
-    const char* box; // the control's name, "Text1"
     BoxMember sets;
     MemberUnit unit;
     double low;        // lowest number accepted, in the text's unit
